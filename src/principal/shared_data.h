@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalog/fp_medium_data.h"
+#include "catalog/fp_places.h"
 #include "catalog/map_regions.h"
 #include "catalog/readers.h"
 #include "catalog/region_grid.h"
@@ -103,6 +104,14 @@ class SharedData {
   // The Grado Medio tables and the GM questionnaire statements the ESO itineraries screen loads
   // when it is created; the Grado Medio screen reads them here.
   catalog::FpMediumData fpMedium;
+
+  // The comarcas of Catalonia, the areas of Madrid and the area codes of their centres, and the FP
+  // Básica tables: loaded once, by the first FP screen created that needs them
+  // (catalog::LoadFpGeography, catalog::LoadFpBasicFiles).
+  catalog::FpGeography fpGeography;
+  catalog::FpBasicData fpBasic;
+  // The FP tables as the place searches take them.
+  catalog::FpTables FpSearchTables() const { return {university, fpMedium, fpBasic, fpGeography}; }
 
   // The questionnaires' sheet heading (name + "  -  4º de ESO", 45 characters, Windows-1252);
   // empty until asked. The professions screen clears it.

@@ -96,7 +96,7 @@ void MapView::HoverAt(QPoint pos) {
   const int region = data_.currentRegion;
   QWidget* host = PanelMapa_->parentWidget();
   const QPoint at = customOffset_ ? pos + offset_ : (host == this ? pos : mapTo(host, pos));
-  PanelMapa_->setGeometry(at.x(), at.y(), data_.hoverLabelWidth, PanelMapa_->fontMetrics().height() + 4);
+  PanelMapa_->setGeometry(at.x(), at.y(), labelWidth_ > 0 ? labelWidth_ : data_.hoverLabelWidth, PanelMapa_->fontMetrics().height() + 4);
   QString name;
   if (catalog::RegionValid(map_, region)) {
     if (names_) name = catalog::FromCp1252(catalog::RegionLabel(names_(region)));

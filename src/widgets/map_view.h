@@ -35,6 +35,9 @@ class MapView : public QWidget {
   // the label's corner sits at the pointer.
   void SetHoverLabelOffset(QPoint offset);
   QLabel* PanelMapa() const { return PanelMapa_; }
+  // A hover label width of this map's own (the Madrid map's joined names need 250 pixels); 0, the
+  // default, takes the shared width.
+  void SetHoverLabelWidth(int width) { labelWidth_ = width; }
 
   // Copies the clean shared picture again, erasing the markers drawn so far.
   void RestorePicture();
@@ -73,6 +76,7 @@ class MapView : public QWidget {
   RegionNames names_;
   QLabel* PanelMapa_;
   bool customOffset_ = false;
+  int labelWidth_ = 0;
   QPoint offset_;
   QTimer TimerEstrellas_;
   catalog::StarCanvas canvas_;
