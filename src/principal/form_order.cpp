@@ -6,6 +6,7 @@
 #include "aviso/form4.h"
 #include "bienvenidaU/bienvenida.h"
 #include "certifiU/certifica.h"
+#include "estadistica/estadisticas.h"
 #include "formconsejo/formcon.h"
 #include "grados/form1.h"
 #include "itinerarios/form2.h"
@@ -17,6 +18,8 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
   std::vector<FormEntry> order;
   order.push_back({2, 0, ScreenId::MainMenu, "form0",
                    [](AppContext& ctx) -> QWidget* { return new Tform0(ctx); }, false});
+  order.push_back({4, 0, ScreenId::Statistics, "Estadisticas",
+                   [](AppContext& ctx) -> QWidget* { return new TEstadisticas(ctx); }, false});
   order.push_back({6, 0, ScreenId::StarMap, "Form7",
                    [](AppContext& ctx) -> QWidget* { return new TForm7(ctx); }, true});
   order.push_back({7, 20, ScreenId::Degrees, "Form1",
