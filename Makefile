@@ -4,10 +4,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl1-mesa-dev \
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-liberation fonts-dejavu-core \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libzip-dev desktop-file-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench fuzz fuzz-build fuzz-smoke fuzz-run screenshots clean
+.PHONY: all deps configure build run test bench fuzz fuzz-build fuzz-smoke fuzz-run screenshots clean \
+  installer package package-deps
 
 all: build
 
@@ -36,6 +37,30 @@ test: build fuzz-smoke
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j$(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/caminal_bench
+
+# The self-installing file: build/instalador (the installer + the program, its data folder and icon).
+installer: configure
+	cmake --build $(BUILD) --target installer -j$(JOBS)
+	@echo "Installer: $(BUILD)/instalador"
+
+# The Debian package, checked with lintian and appstreamcli.
+PACKAGE_TOOLS := dpkg-dev lintian appstream desktop-file-utils file
+package-deps:
+	@missing=""; for p in $(PACKAGE_TOOLS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+package: build package-deps
+	cd $(BUILD) && rm -f caminal_*.deb && cpack -G DEB
+	appstreamcli validate --no-net packaging/es.caminal.Caminal1819.metainfo.xml
+	desktop-file-validate packaging/es.caminal.Caminal1819.desktop
+	lintian --fail-on error $(BUILD)/caminal_*.deb
+	@echo "Package: $$(ls $(BUILD)/caminal_*.deb)"
 
 # libFuzzer targets, built with clang in a build folder of their own. `make test` runs each one
 # briefly; `make fuzz FUZZ_SECONDS=600` for long runs.

@@ -1,5 +1,6 @@
 // CaminalWindows18_19: start-up, the screens in their fixed order, and the message loop.
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "bienvenidaU/bienvenida.h"
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
   Q_INIT_RESOURCE(images);  // pictures compiled into the program's library
   QApplication::setApplicationName(QStringLiteral("caminal18_19"));
   QApplication::setApplicationDisplayName(QStringLiteral("Caminal"));
+  // The icon comes from the desktop's theme when the program was installed from the package, and from
+  // the file beside the program when the installer put it in a folder.
+  QApplication::setDesktopFileName(QStringLiteral("es.caminal.Caminal1819"));
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      QStringLiteral("caminal18_19"), QIcon(QApplication::applicationDirPath() + QStringLiteral("/caminal18_19.png"))));
 
   MessageBoxReporter reporter;
   SharedData data(reporter);
