@@ -10,6 +10,7 @@
 #include "formconsejo/formcon.h"
 #include "grados/form1.h"
 #include "itinerarios/form2.h"
+#include "medio/form3.h"
 #include "principal/main_menu.h"
 #include "profeU/profe.h"
 
@@ -28,6 +29,8 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TFormCon(ctx); }, false});
   order.push_back({10, 0, ScreenId::EsoItineraries, "Form2",
                    [](AppContext& ctx) -> QWidget* { return new TForm2(ctx); }, true});
+  order.push_back({12, 50, ScreenId::GradoMedio, "Form3",
+                   [](AppContext& ctx) -> QWidget* { return new TForm3(ctx); }, false});
   order.push_back({13, 60, ScreenId::Dialog, "Form4",
                    [](AppContext& ctx) -> QWidget* { return new TForm4(ctx.data); }, false});
   order.push_back({15, 80, ScreenId::Certificates, "Certifica",
