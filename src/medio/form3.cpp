@@ -394,6 +394,7 @@ void TForm3::BuildControls() {
   ListPeque = List(this, "ListPeque", QRect(50, kMapPanel.bottom() + 60, 390, 260));
   ListPeque->setItemDelegate(new IconRowDelegate(ImageList1, [](int) { return 3; }, 20, 0, 20, ListPeque));
   ListPeque->setCursor(Qt::PointingHandCursor);
+  ListPeque->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(ListPeque, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { ListPequeClick(ListPeque->row(it)); });
   LabelPeque = Label(this, "LabelPeque", QRect(70, ListPeque->y() - 30, 370, 24));
   LabelPeque->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,128); background: rgb(255,239,206); }"));
@@ -710,9 +711,14 @@ void TForm3::ListTitClick(int row) {
   model_->PickTitleRow(row);
   listSelFP->clear();
   StartStars();
-  blink_ = 0;
-  TimerParpadeo.start();
   ApplyState();
+  StartBlink();
+}
+
+void TForm3::StartBlink() {
+  blink_ = 0;
+  PanelCarSel->setText(Q(model_->PanelCarSel()));
+  TimerParpadeo.start();
 }
 
 void TForm3::TimerParpadeoTimer() {
@@ -867,9 +873,8 @@ void TForm3::rejaDblClick(int row) {
   mapa->PanelMapa()->hide();
   listSelFP->clear();
   StartStars();
-  blink_ = 0;
-  TimerParpadeo.start();
   ApplyState();
+  StartBlink();
 }
 
 // =================================================================== back and leaving
@@ -988,7 +993,9 @@ void TForm3::BitFleGMizClick() {
       w->hide();
     ListGM->setGeometry(kListGM);
     ListGM->show();
+    BitFleGMiz->move(kListGM.right() - 150, kListGM.bottom() + 12);
     LabAyuGM->setText(Text(189));
+    LabAyuGM->setGeometry(290, kListGM.top() - 50, kWidth - 80 - 290, 34);
     return;
   }
   const int stage = cues_->Stage();
@@ -1016,13 +1023,16 @@ void TForm3::BitFleGMizClick() {
 
 void TForm3::ChooseFromQuestionnaire(int title) {
   model_->ChooseTitle(title, true);
+  // The title's name under the map view, where the prompts were; the back arrow beside it.
+  TimerAyu.stop();
   LabAyuGM->setText(Q(model_->TitleText(title)));
+  LabAyuGM->setGeometry(210, 705, 570, 36);
   LabAyuGM->show();
+  BitFleGMiz->move(790, 703);
   listSelFP->clear();
   StartStars();
-  blink_ = 0;
-  TimerParpadeo.start();
   ApplyState();
+  StartBlink();
   BotRetrocederFP->hide();
 }
 

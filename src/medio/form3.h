@@ -156,6 +156,7 @@ class TForm3 : public QWidget {
   void FillDetailList(const std::vector<std::string>& lines, int marker);
   void StartStars();
   void StopStars();
+  void StartBlink();
   void EraseSpeechBox();
   void StopHelicopter();
   void HideQuestionnaire();
