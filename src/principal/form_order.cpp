@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "MapaEstrellas/form7.h"
+#include "animacion/form9.h"
 #include "aviso/form4.h"
 #include "bienvenidaU/bienvenida.h"
 #include "certifiU/certifica.h"
@@ -15,8 +16,14 @@
 #include "profeU/profe.h"
 
 std::vector<FormEntry> FormOrder(const SharedData& data) {
-  (void)data;
   std::vector<FormEntry> order;
+  if (data.animationOn)
+    order.push_back({1, 0, ScreenId::AnimatedMenu, "form9", [](AppContext& ctx) -> QWidget* {
+                       auto* menu = new Tform9(ctx);
+                       if (menu->Usable()) return menu;
+                       delete menu;  // its pictures failed: the classic menu is the first screen
+                       return nullptr;
+                     }, false});
   order.push_back({2, 0, ScreenId::MainMenu, "form0",
                    [](AppContext& ctx) -> QWidget* { return new Tform0(ctx); }, false});
   order.push_back({4, 0, ScreenId::Statistics, "Estadisticas",

@@ -2,6 +2,8 @@
 
 #include "principal/shared_data.h"
 
+#include <QMetaObject>
+
 void Navigator::Show(ScreenId id, QWidget* from) {
   QWidget* screen = Get(id);
   if (!screen) return;
@@ -9,6 +11,15 @@ void Navigator::Show(ScreenId id, QWidget* from) {
   screen->raise();
   screen->activateWindow();
   if (from && from != screen) from->hide();
+}
+
+bool Navigator::EnterAsDoor(ScreenId id, int door, QWidget* from) {
+  QWidget* screen = Get(id);
+  if (!screen) return false;
+  if (screen->metaObject()->indexOfMethod("EnterFromMainMenu(int)") >= 0)
+    QMetaObject::invokeMethod(screen, "EnterFromMainMenu", Qt::DirectConnection, Q_ARG(int, door));
+  Show(id, from);
+  return true;
 }
 
 ScreenId Navigator::BackTarget() const {

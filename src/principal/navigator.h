@@ -29,6 +29,14 @@ class Navigator {
   // Shows a screen in front; `from`, when given, is hidden.
   void Show(ScreenId id, QWidget* from = nullptr);
 
+  // Shows a screen in the mode a main-menu door gives it. A screen with modes offers an invokable
+  // `void EnterFromMainMenu(int door)`; it is called just before the screen is shown. The main menu
+  // and the assistant open their screens this way (the assistant's buttons name the door whose
+  // mode they want: 1 degrees' topic menu, 3 Grado Superior with its FP panel, 5 Grado Medio's
+  // title browser, 6 FP Básica's title list, 7 professions started...). False when the screen
+  // is not there.
+  bool EnterAsDoor(ScreenId id, int door, QWidget* from = nullptr);
+
   // Where a screen's back action leads: the assistant when the screen was reached from it, the
   // animated menu when it is on, otherwise the main menu.
   ScreenId BackTarget() const;

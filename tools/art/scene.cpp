@@ -19,6 +19,7 @@ constexpr int kLongW = 624;    // "paredUp" and "pared"
 constexpr int kSideW = 26;     // "lateral1" and "lateral2"
 constexpr int kSide1H = 186;
 constexpr int kSide2H = 163;
+constexpr int kCornerCapW = 58;  // from the first row's west side wall to where its wall starts
 constexpr int kPassageLeft = 264;   // opening in the middle of "pared"
 constexpr int kPassageRight = 356;
 constexpr int kDoorW = 96;
@@ -365,11 +366,16 @@ std::vector<PackPicture> ScenePack() {
         Fill(p, RoundRect(kPassageRight, 0, 4, kFaceH, 0), Darker(kFace, 25));
         Fill(p, RoundRect(kPassageLeft, 0, kPassageRight - kPassageLeft, 10, 0), QColor(0, 0, 0, 50));
       }), "face of a long wall, open in the middle (x 264-356) for a passage");
-  add("lateral1", Draw(kSideW, kSide1H, [](QPainter& p) {
+  // The top wall of the first row starts 57 pixels right of the side wall that closes its west
+  // end; the upper part of every side wall therefore carries a piece of wall cap to its right,
+  // which closes that corner and lies unseen on the cap of the row it meets everywhere else.
+  add("lateral1", Draw(kSideW + kCornerCapW, kSide1H, [](QPainter& p) {
         Fill(p, RoundRect(0, 0, kSideW, kSide1H, 0), kCap);
         Fill(p, RoundRect(0, 0, 3, kSide1H, 0), kCapEdge);
         Fill(p, RoundRect(kSideW - 3, 0, 3, kSide1H, 0), Darker(kCap, 25));
-      }), "side wall, upper part (seen from above)");
+        Cap(p, kSideW - 3, 0, kCornerCapW + 3, kCapH);
+        Fill(p, RoundRect(0, 0, kSideW, 3, 0), kCapEdge);
+      }), "side wall, upper part (seen from above), with the corner piece of the wall cap at its right");
   add("lateral2", Draw(kSideW, kSide2H, [](QPainter& p) {
         Fill(p, RoundRect(0, 0, kSideW, kSide2H, 0), kCap);
         Fill(p, RoundRect(0, 0, 3, kSide2H, 0), kCapEdge);
