@@ -197,14 +197,15 @@ void Tform9::UpdateHover() {
   const bool before = hoverMenuIcon_ || hoverExitDoor_ || hoveredDoor_.has_value();
   hoveredDoor_.reset();
   hoverMenuIcon_ = hoverExitDoor_ = false;
-  if (building_.EntryWalk() || wiping_ || mouse_.x() < 0) {
+  if (wiping_ || mouse_.x() < 0) {
     if (before) unsetCursor();
     return;
   }
+  // The panel answers from the start; the doors once the entry walk is over.
   const PanelLayout panel = PanelFor(*art_, View());
   hoverMenuIcon_ = panel.menuIcon.contains(mouse_);
   hoverExitDoor_ = !hoverMenuIcon_ && panel.exitDoor.contains(mouse_);
-  if (!hoverMenuIcon_ && !hoverExitDoor_ && !panel.panel.contains(mouse_)) {
+  if (!building_.EntryWalk() && !hoverMenuIcon_ && !hoverExitDoor_ && !panel.panel.contains(mouse_)) {
     const QPointF world = building_.ToWorld(mouse_, View());
     const SizeOf size = [this](const std::string& n) { return art_->Size(n); };
     for (const DoorInfo& d : Doors())

@@ -44,8 +44,8 @@ struct Creation : ::testing::Test {
     ASSERT_TRUE(CopyTree(QStringLiteral(CAMINAL_DATA_DIR), exe.path() + QStringLiteral("/caminal18_19/")));
   }
   QString DataFile(const QString& name) const { return exe.path() + QStringLiteral("/caminal18_19/") + name; }
-  bool Start() {
-    InitSharedData(data, CommandLine{QStringLiteral("N"), {}}, exe.path(), store);
+  bool Start(const QString& animation = QStringLiteral("N")) {
+    InitSharedData(data, CommandLine{animation, {}}, exe.path(), store);
     return !data.abortStart && CreateForms(ctx, nullptr, screens);
   }
 };
@@ -81,4 +81,49 @@ TEST_F(Creation, MissingSemicolonFileIsReportedAndNeverCrashes) {
   EXPECT_FALSE(reporter.messages.isEmpty() && reporter.errors.isEmpty());
   const QString all = (reporter.messages + reporter.errors).join(QLatin1Char('\n'));
   EXPECT_TRUE(all.contains(QStringLiteral("datcarnphp"))) << all.toStdString();
+}
+
+TEST_F(Creation, WithAnimationTheWalkThroughComesFirstAndTheMainMenuKnowsIt) {
+  ASSERT_TRUE(Start(QStringLiteral("S")));
+  EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(QLatin1Char('\n')).toStdString();
+  ASSERT_TRUE(nav.Has(ScreenId::AnimatedMenu));
+  EXPECT_EQ(FormOrder(data).front().number, 1);
+  EXPECT_EQ(FirstScreen(ctx), nav.Get(ScreenId::AnimatedMenu));
+  EXPECT_EQ(nav.Get(ScreenId::AnimatedMenu)->objectName(), QStringLiteral("form9"));
+  EXPECT_TRUE(data.animatedMenuActive);
+}
+
+TEST_F(Creation, DamagedAnimationPicturesSaySoAndTheClassicMenuOpens) {
+  for (const char* damage : {"truncated", "missing picture"}) {
+    QFile file(DataFile(QStringLiteral("vector.DXG")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (std::string(damage) == "truncated") {
+      bytes.truncate(bytes.size() / 2);
+    } else {
+      const int at = bytes.indexOf("antorcha");  // rename the torch: the pack reads, the picture is missing
+      ASSERT_GT(at, 0);
+      bytes[at] = 'A';
+    }
+    file.resize(0);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    catalog::RecordingReporter r;
+    SharedData d(r);
+    Navigator n(d);
+    AppContext c{d, n, r, display, sound, store, hints};
+    std::vector<std::unique_ptr<QWidget>> created;
+    InitSharedData(d, CommandLine{QStringLiteral("S"), {}}, exe.path(), store);
+    ASSERT_TRUE(d.animationOn) << "both files are there";
+    ASSERT_TRUE(CreateForms(c, nullptr, created)) << damage;
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("No funcionará la animación.")}) << damage;
+    EXPECT_FALSE(n.Has(ScreenId::AnimatedMenu)) << damage;
+    EXPECT_EQ(FirstScreen(c), n.Get(ScreenId::MainMenu)) << damage;
+    EXPECT_FALSE(d.animationOn);
+    EXPECT_FALSE(d.animatedMenuActive) << "the main menu greets with its own walk";
+    ASSERT_TRUE(QFile::remove(DataFile(QStringLiteral("vector.DXG"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CAMINAL_DATA_DIR "vector.DXG"), DataFile(QStringLiteral("vector.DXG"))));
+  }
 }
