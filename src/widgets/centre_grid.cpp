@@ -13,7 +13,8 @@ namespace {
 const QColor kSand(255, 239, 206);
 const QColor kMaroon(128, 0, 0);
 
-// Column 0 by the row's kind: headings filled maroon with white text at (2, 2); the separator
+// Column 0 by the row's kind: headings filled maroon with white text at (2, 2), without their
+// "-"; the separator
 // drawn as the grid draws any cell; the others filled, a bullet at (0, 3) when the text is not
 // blank, and the text at (20, 2).
 class CentreCellDelegate : public QStyledItemDelegate {
@@ -39,7 +40,10 @@ class CentreCellDelegate : public QStyledItemDelegate {
     if (kind == catalog::CentreRowKind::Heading) {
       p->fillRect(r, kMaroon);
       p->setPen(Qt::white);
-      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+      // The "-" that marks a heading is not shown.
+      QString shown = text.mid(1);
+      if (shown.startsWith(QLatin1Char(' '))) shown = shown.mid(1);
+      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, shown);
     } else {
       p->fillRect(r, selected ? option.palette.highlight().color() : kSand);
       if (kind == catalog::CentreRowKind::Item && !grid_->Bullet().isNull())
