@@ -28,7 +28,7 @@ constexpr int kHeight = 768;
 constexpr int kTopBand = 50;
 // The text line that says the centre lists are illustrative (shown under the grid and at the end
 // of every sheet that lists centres); nothing is shown while the line is empty.
-constexpr int kIllustrativeLine = 961;
+constexpr int kIllustrativeLine = 963;
 
 const QColor kSand(255, 239, 206);
 const QColor kPeach(249, 209, 183);
@@ -114,6 +114,7 @@ QListWidget* List(QWidget* parent, const char* name, const QRect& geometry) {
   l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(geometry);
   l->setFont(kit::Arial(10));
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   kit::SetBackground(l, kSand);
   return l;
 }
@@ -460,6 +461,8 @@ void TForm3::ApplyState() {
   PanelSelTit->setVisible(v.panelSelTit);
   PanelCarSel->setVisible(v.panelCarSel);
   PanelSelTit->setText(Q(catalog::TrimRight(model_->PanelSelTit())));
+  // A blinking title stops blinking when the panel is to show something else.
+  if (TimerParpadeo.isActive() && blinkText_ != model_->PanelCarSel()) TimerParpadeo.stop();
   if (!TimerParpadeo.isActive()) PanelCarSel->setText(Q(model_->PanelCarSel()));
   listSelFP->setVisible(v.detailList);
   reja->setVisible(v.grid);
@@ -717,7 +720,8 @@ void TForm3::ListTitClick(int row) {
 
 void TForm3::StartBlink() {
   blink_ = 0;
-  PanelCarSel->setText(Q(model_->PanelCarSel()));
+  blinkText_ = model_->PanelCarSel();
+  PanelCarSel->setText(Q(blinkText_));
   TimerParpadeo.start();
 }
 

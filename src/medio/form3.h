@@ -174,6 +174,7 @@ class TForm3 : public QWidget {
   bool questionnaire_ = false;
   bool titlePicked_ = false;
   int blink_ = 0;
+  std::string blinkText_;  // the text that blinks
   // helicopter
   int heliButton_ = 1, heliStep_ = 0, heliHeight_ = 0, pilotFrame_ = 0;
   int heliX_ = 0, heliY_ = 0;
