@@ -523,6 +523,7 @@ void TForm1::BuildControls() {
   connect(BotPonde, &QPushButton::clicked, this, &TForm1::BotPondeMouseUp);
 
   if (TForm7* stars = StarMap()) connect(stars, &TForm7::CommunityClicked, this, &TForm1::StarMapClick);
+  BuildStudyControls();
   PanelMenu->show();
 }
 
@@ -555,13 +556,11 @@ void TForm1::ApplyCaptions() {
   BotIntUni->setToolTip(Text(174));
   ComboAgru->setPlaceholderText(Text(373));
   PanelSelTit->clear();
+  ApplyStudyCaptions();
 }
 
-// The entries whose screens this program does not have yet stay disabled.
+// The entries that lead to other screens are enabled when the program has those screens.
 void TForm1::UpdateMenuAvailability() {
-  for (QPushButton* b : {BotMenuDobles, BotMenuArtes, BotMenuDepor, BotMaster, botinfo1, BotDoblesCar, BotArtesPlas,
-                         BotMusica, BotDanza, BotDramatico})
-    b->setEnabled(false);
   const bool bridges = ctx_.nav.Has(ScreenId::Bridges);
   for (QPushButton* b : {botinfo2, botinfo3, BotCorte, BotPonde}) b->setEnabled(bridges);
   ButEstadisticas->setEnabled(ctx_.nav.Has(ScreenId::DegreeStatistics));
@@ -602,6 +601,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == LabelMaster2 && event->type() == QEvent::MouseButtonRelease) LabelMaster2MouseUp();
   if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
     auto placeBeside = [this](QFrame* sub, QPushButton* b) {
       sub->move(PanelMenu->geometry().right() + 1, PanelMenu->y() + b->y() - 30);
@@ -662,7 +662,7 @@ void TForm1::ListgradosHover(int row) {
   listgrados->viewport()->setToolTip(Q(hint).trimmed().isEmpty() ? QString() : Q(hint));
 }
 
-bool TForm1::PrintSheet(const grados::Sheet& sheet, bool fixedPitch) {
+bool TForm1::PrintSheet(const grados::Sheet& sheet, bool fixedPitch, int fontSize) {
   catalog::PrintLines& lines = ctx_.data.sheets.printLines;
   catalog::BoldLines& bold = ctx_.data.sheets.boldLines;
   const int n = std::min(static_cast<int>(sheet.lines.size()), catalog::PrintLines::kLastEntry);
@@ -670,7 +670,7 @@ bool TForm1::PrintSheet(const grados::Sheet& sheet, bool fixedPitch) {
   for (int k = 1; k <= n; ++k) lines.Set(k, sheet.lines[static_cast<size_t>(k - 1)]);
   bold.Clear();
   for (int b : sheet.bold) bold.Add(b);
-  return hooks_.print(lines, n, fixedPitch, 10, bold);
+  return hooks_.print(lines, n, fixedPitch, fontSize, bold);
 }
 
 // =================================================================== topic menu and browser
@@ -871,6 +871,11 @@ void TForm1::mapaClick(int region) {
   if (region < 1 || region > 19) return;
   ClickedCommunity = grados::ClickedCommunityFor(region);
   mapa->PanelMapa()->hide();
+  if (ArtsView && CurrentArt == grados::Art::Plastic) {
+    PanelSelTit->setText(Q(u_->CommunityName(ClickedCommunity)));
+    FillListSel(grados::PlasticArtsByCommunity(Arts, ClickedCommunity), true);
+    return;
+  }
   if (!UniversityView) return;
   const grados::CommunityUniversities list = grados::UniversitiesOfCommunity(*u_, ClickedCommunity, text_);
   PlaceOfRow = list.places;
@@ -883,6 +888,7 @@ void TForm1::mapaClick(int region) {
 
 void TForm1::ListComunidadClick(int row) {
   if (row < 0 || row >= ListComunidad->count()) return;
+  if (StudyListComunidadClick(row)) return;
   const QString rowText = ListComunidad->item(row)->text();
   if (UniversityView && FromDegreeList) {
     ShowDetailButtons(true);
@@ -934,14 +940,17 @@ void TForm1::BotIntUniMouseUp() {
 void TForm1::StarMapClick(int region) {
   if (region < 1 || region > 19) return;
   ClickedCommunity = region;
-  if (DoublesView) return;  // the double-degree lists are not part of this screen yet
+  if (DoublesView) {
+    ShowDoublesGrid(grados::DoublesAtCommunity(*u_, SelectedDegree, region, text_));
+    return;
+  }
   const int row = CommunityHeadingRow[static_cast<size_t>(region)];
   if (row > 0 && row < GridNotas->rowCount())
     GridNotas->scrollTo(GridNotas->model()->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 
 void TForm1::BotImprimirClick() {
-  if (MastersView || DoublesView || OtherStudiesView) return;
+  if (StudyPrint()) return;
   if (ListComunidad->currentRow() < 0 || ListComunidad->isHidden() || SelectedPlace == 0) return;
   const std::string name = catalog::ToCp1252(ListComunidad->currentItem()->text());
   PrintSheet(grados::UniversityListSheet(name, gridRows_, text_), true);
@@ -1047,6 +1056,17 @@ void TForm1::BotPondeMouseUp() {
 }
 
 void TForm1::BotImprimirNClick() {
+  if (ArtsView) {
+    const auto lines = grados::ArtPrintLines(Arts, *u_, catalog::ToCp1252(PanelCarSel->text()));
+    FillListSel(lines, false);
+    grados::Sheet sheet;
+    sheet.title = catalog::ToCp1252(PanelCarSel->text());
+    sheet.lines = lines;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (!lines[i].empty() && lines[i][0] == '-') sheet.bold.push_back(static_cast<int>(i) + 1);
+    PrintSheet(sheet, false, 12);
+    return;
+  }
   GridNotas->hide();
   PrintCollect = true;
   if (SelectedDegree > 0) {
@@ -1067,8 +1087,13 @@ void TForm1::BotImprimirNClick() {
 void TForm1::BotRetrocederClick() {
   PanelMenu2->hide();
   PanelMenu4->hide();
+  ShowMarksLabel(false);
   if (MastersView) {
     MastersView = false;
+    LabelMaster->hide();
+    LabelMaster2->hide();
+    RichSalidas->hide();
+    PlaceDetailArea(0);
     for (QWidget* w : {static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelSelTit),
                        static_cast<QWidget*>(BotRetroceder), static_cast<QWidget*>(BotImprimir)})
       w->hide();
@@ -1084,9 +1109,14 @@ void TForm1::BotRetrocederClick() {
   };
   if (ArtsView) {
     ArtsView = false;
+    CurrentArt = grados::Art::None;
     for (QWidget* w : {static_cast<QWidget*>(BotImprimirN), static_cast<QWidget*>(BotRetroceder),
-                       static_cast<QWidget*>(ListComunidad)})
+                       static_cast<QWidget*>(ListComunidad), static_cast<QWidget*>(BotArtesTit),
+                       static_cast<QWidget*>(BotArtesEsp), static_cast<QWidget*>(BotArtesLug),
+                       static_cast<QWidget*>(PanelEstrellas)})
       w->hide();
+    PanelCarSel->clear();
+    PanelMenu->show();
     hideDetailArea();
     ListSel->clear();
     RichSalidas->clear();

@@ -18,17 +18,20 @@
 
 #include "catalog/university_data.h"
 #include "grados/degree_lists.h"
+#include "grados/study_views.h"
 #include "principal/app_context.h"
 
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 class QTableWidget;
+class QTextDocument;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class MapView;
 class TForm7;
+class TGradosAnimation;
 
 // What the screen does outside itself; tests replace them.
 struct DegreeScreenHooks {
@@ -40,6 +43,8 @@ struct DegreeScreenHooks {
   std::function<bool(const QString&)> openUrl;
   // Asked when the window is closed; true ends the program. Default: the exit question.
   std::function<bool()> confirmExit;
+  // Prints a rich text with a document title. Default: the print dialog and the document itself.
+  std::function<bool(QTextDocument*, const QString&)> printDocument;
 };
 
 class TForm1 : public QWidget {
@@ -81,6 +86,12 @@ class TForm1 : public QWidget {
   std::vector<int> DegreeOfRow;      // rows of GridNotas in a university's list
   std::vector<std::string> ItemList; // entries 1.. of the detail lists (index 0 = entry 1)
   int CurrentView = 0;               // the ComboAgru item last built (0 = branch list)
+  grados::Art CurrentArt = grados::Art::None;  // the art of ArtsView
+  std::vector<int> DoubleRowDegree;  // rows of ListComunidad in the double-degree menu
+  int ListedDouble = 0;              // the degree whose doubles listSel2 shows
+  int OtherStudyRow = -1;            // the row of the other-studies menu on view
+  grados::ArtsFile Arts;             // the arts file last loaded
+  std::vector<std::string> ArtSpecialityNames;
 
   // ---- controls
   QWidget* Panelinicio;
@@ -133,6 +144,13 @@ class TForm1 : public QWidget {
   QPushButton* BotIntUni;
   QPushButton* BotRetroceder;
   QPushButton* BotImprimir;
+  QPushButton* BotArtesTit;
+  QPushButton* BotArtesEsp;
+  QPushButton* BotArtesLug;
+  QLabel* LabelMaster;
+  QLabel* LabelMaster2;
+  QLabel* LabelMarks;                // says where the marks on view are illustrative
+  TGradosAnimation* PanelGradosT = nullptr;
 
   // The icons of the image lists: ImageListRamas (40 x 40) and ImageList1 (16 x 16).
   std::vector<QPixmap> ImageListRamas;
@@ -161,6 +179,17 @@ class TForm1 : public QWidget {
   void ListComunidadClick(int row);
   void GridNotasDblClick(int row);
   void StarMapClick(int region);
+  void BotMenuDoblesClick();
+  void BotDoblesCarMouseUp();
+  void BotMasterClick();
+  void LabelMaster2MouseUp();
+  void BotArtesClick(grados::Art art);
+  void BotArtesTitClick();
+  void BotArtesEspClick();
+  void BotArtesLugClick();
+  void BotMenuDeporClick();
+  void ListSelDblClick(int row);
+  void botinfo1Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -181,10 +210,18 @@ class TForm1 : public QWidget {
   void ShowStarMap();
   void HideStarMap();
   void ListgradosHover(int row);
-  bool PrintSheet(const grados::Sheet& sheet, bool fixedPitch);
+  bool PrintSheet(const grados::Sheet& sheet, bool fixedPitch, int fontSize = 10);
   QString Text(int line) const { return ctx_.data.Text(line); }
   std::string Raw(int line) const;
   TForm7* StarMap() const;
+  // The double-degree, masters, arts and other-studies views (grados/form1_views.cpp).
+  void BuildStudyControls();
+  void ApplyStudyCaptions();
+  bool StudyListComunidadClick(int row);
+  bool StudyPrint();
+  void ShowDoublesGrid(const std::vector<grados::GridRow>& rows);
+  void FillListSel(const std::vector<std::string>& rows, bool links);
+  void ShowMarksLabel(bool show);
 
   AppContext& ctx_;
   Hooks hooks_;

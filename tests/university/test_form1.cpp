@@ -123,9 +123,11 @@ TEST_F(DegreeScreen, LoadsItsFilesAndOpensOnTheTopicMenu) {
   EXPECT_EQ(form->University().degrees[0], "cas 48");  // the title of the degree table
   EXPECT_TRUE(Shown(form->PanelMenu));
   EXPECT_FALSE(Shown(form->PanelTree));
-  // Entries whose screens are not in this program yet are disabled.
-  for (QPushButton* b : {form->BotMenuDobles, form->BotMenuArtes, form->BotMenuDepor, form->BotMaster, form->botinfo1,
-                         form->ButEstadisticas, form->botinfo2})
+  // The topics of this screen are always there; entries that lead to another screen are enabled
+  // only when the program has it (this test registers neither the bridges nor the statistics).
+  for (QPushButton* b : {form->BotMenuDobles, form->BotMenuArtes, form->BotMenuDepor, form->BotMaster, form->botinfo1})
+    EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  for (QPushButton* b : {form->ButEstadisticas, form->botinfo2})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   EXPECT_TRUE(form->BotMenuGrados->isEnabled());
   EXPECT_EQ(form->BotMenuGrados->text(), QStringLiteral("cas 523"));
