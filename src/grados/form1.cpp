@@ -1159,9 +1159,11 @@ void TForm1::BotRetrocederClick() {
       PanelEstrellas->hide();
       ListComunidad->hide();
       listSel2->hide();
+      BotRetroceder->hide();
       PanelMenu->show();
     } else if (OtherStudiesView) {
       OtherStudiesView = false;
+      BotRetroceder->hide();
       PanelMenu->show();
       ListComunidad->hide();
       ListSel->clear();

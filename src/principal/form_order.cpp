@@ -7,11 +7,13 @@
 #include "aviso/form4.h"
 #include "bienvenidaU/bienvenida.h"
 #include "certifiU/certifica.h"
+#include "est_grados/form_est_gra.h"
 #include "estadistica/estadisticas.h"
 #include "formconsejo/formcon.h"
 #include "grados/form1.h"
 #include "itinerarios/form2.h"
 #include "medio/form3.h"
+#include "pasarelaFP/form6.h"
 #include "principal/main_menu.h"
 #include "profeU/profe.h"
 
@@ -26,8 +28,12 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                      }, false});
   order.push_back({2, 0, ScreenId::MainMenu, "form0",
                    [](AppContext& ctx) -> QWidget* { return new Tform0(ctx); }, false});
+  order.push_back({3, 10, ScreenId::Bridges, "Form6",
+                   [](AppContext& ctx) -> QWidget* { return new TForm6(ctx); }, false});
   order.push_back({4, 0, ScreenId::Statistics, "Estadisticas",
                    [](AppContext& ctx) -> QWidget* { return new TEstadisticas(ctx); }, false});
+  order.push_back({5, 0, ScreenId::DegreeStatistics, "FormEstGra",
+                   [](AppContext& ctx) -> QWidget* { return new TFormEstGra(ctx); }, false});
   order.push_back({6, 0, ScreenId::StarMap, "Form7",
                    [](AppContext& ctx) -> QWidget* { return new TForm7(ctx); }, true});
   order.push_back({7, 20, ScreenId::Degrees, "Form1",
