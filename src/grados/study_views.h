@@ -133,7 +133,7 @@ OtherStudiesChoice ChooseOtherStudy(const catalog::UniversityData& u, int row);
 std::vector<std::string> OtherStudyDescription(const catalog::UniversityData& u, int entry);
 
 // The text line that says the double-degree marks are illustrative (0: none).
-inline constexpr int kDoubleMarksNoteLine = 0;
+inline constexpr int kDoubleMarksNoteLine = 961;
 
 // The fixed web addresses the screen opens.
 inline constexpr const char* kDegreeRegisterUrl = "https://www.educacion.gob.es/ruct/home";

@@ -40,7 +40,7 @@ QStringList WeightingDocuments(const QString& folder);
 
 // The text lines that say where the figures of the cut-off and weighting panels are illustrative
 // (0: none).
-inline constexpr int kCutOffNoteLine = 0;
+inline constexpr int kCutOffNoteLine = 960;
 inline constexpr int kWeightingNoteLine = 0;
 
 // The information pages, in ComboInfo's order: access exams, universities, grants, residences.

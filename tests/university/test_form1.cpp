@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 #include "catalog/cp1252.h"
 #include "catalog/settings.h"
 #include "grados/form1.h"
+#include "grados/structure_animation.h"
 #include "hintU/mon_hint.h"
 #include "platform/services.h"
 #include "platform/sheet_printer.h"
@@ -94,6 +96,13 @@ class DegreeScreen : public ::testing::Test {
     return -1;
   }
   bool Shown(QWidget* w) const { return !w->isHidden(); }
+  // The text of a PDF as pdftotext reads it.
+  static QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
 
   MiniDataFolder folder;
   QTemporaryDir settingsDir;
@@ -456,4 +465,182 @@ TEST_F(DegreeScreen, SubMenusFollowThePointerAndClosingAsksFirst) {
   // The exit question answered "no": the window stays.
   EXPECT_FALSE(form->close());
   EXPECT_TRUE(form->isVisible());
+}
+
+// ------------------------------------------------------------------ double degrees, masters, arts, other studies
+
+TEST_F(DegreeScreen, DoubleDegreeMenuListsADegreesDoublesAndPrintsThem) {
+  const QTemporaryDir out;
+  pdfPath = out.path() + QStringLiteral("/dobles.pdf");
+  form->BotMenuDoblesClick();
+  EXPECT_TRUE(form->DoublesView);
+  EXPECT_TRUE(form->FromDegreeList);
+  EXPECT_FALSE(Shown(form->PanelMenu));
+  ASSERT_TRUE(Shown(form->ListComunidad));
+  EXPECT_EQ(form->PanelSelTit->text(), QStringLiteral("cas 242"));
+  // Branch 1 heading, Historia and Filosofía; branch 2: Matemáticas; branch 3: Derecho; 4: Informática.
+  std::vector<int> degrees(form->DoubleRowDegree);
+  EXPECT_EQ(degrees, (std::vector<int>{0, 1, 2, 0, 3, 0, 8, 0, 7, 0}));
+
+  form->ListComunidadClick(6);  // Derecho
+  ASSERT_TRUE(Shown(form->listSel2));
+  QStringList lines;
+  for (int r = 0; r < form->listSel2->count(); ++r) lines << form->listSel2->item(r)->text();
+  EXPECT_EQ(lines.first(), QStringLiteral("        Universidad de Granada"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("\u2022 Derecho. + Historia > -  "))) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("        Universitat de Barcelona")));
+  EXPECT_EQ(form->listSel2->item(0)->foreground().color(), QColor(255, 0, 0));
+
+  form->BotImprimirClick();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].title, "cas 242: Derecho");
+  EXPECT_FALSE(printed[0].fixedPitch);
+  EXPECT_EQ(printed[0].fontSize, 10);
+  EXPECT_EQ(printed[0].bold.front(), 1);
+  const QString text = PdfText(pdfPath);
+  EXPECT_TRUE(text.contains(QStringLiteral("Universitat de Barcelona"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("12,1")));
+
+  form->BotRetrocederClick();
+  EXPECT_FALSE(form->DoublesView);
+  EXPECT_TRUE(Shown(form->PanelMenu));
+  EXPECT_FALSE(Shown(form->ListComunidad));
+  EXPECT_FALSE(Shown(form->BotRetroceder));
+}
+
+TEST_F(DegreeScreen, DoublesOfTheSelectedDegreeMarkTheStarMap) {
+  form->BotMenuGradosClick();
+  form->ListramasClick(0);
+  form->listgradosMouseUp(1);  // Historia
+  ASSERT_EQ(form->SelectedDegree, 1);
+  form->BotDoblesCar->click();
+  EXPECT_TRUE(form->DoublesView);
+  ASSERT_TRUE(Shown(form->GridNotas));
+  EXPECT_EQ(Cell(form->GridNotas, 0, 0), "- Historia");
+  EXPECT_EQ(Cell(form->GridNotas, 3, 0), "- Universidad de Granada");
+  EXPECT_EQ(Cell(form->GridNotas, 4, 1), " 9,85");
+  EXPECT_TRUE(data->starHighlight[1]);
+  EXPECT_FALSE(data->starHighlight[9]);
+  EXPECT_TRUE(stars->StarsRunning());
+  // A community on the star map: only its universities' doubles.
+  form->StarMapClick(9);
+  EXPECT_EQ(form->GridNotas->rowCount(), 3);
+  EXPECT_EQ(Cell(form->GridNotas, 0, 0), "     cas 242 de...");
+  form->StarMapClick(1);
+  EXPECT_EQ(form->GridNotas->rowCount(), 3 + 3);
+
+  // A degree with no double degree gets the message rows.
+  form->ListramasClick(1);
+  const int row = FindRow(form->listgrados, "F\xedsica");
+  ASSERT_GE(row, 0);
+  form->listgradosMouseUp(row);
+  form->BotDoblesCar->click();
+  EXPECT_EQ(form->GridNotas->rowCount(), 4);
+  EXPECT_EQ(Cell(form->GridNotas, 3, 0), "     cas 393");
+}
+
+TEST_F(DegreeScreen, MastersTextAndItsRegister) {
+  folder.Write("cas/master.txt", unifix::Lines({"-M\xe1steres", "* Hace falta un grado", "  oficial.", "Texto."}));
+  form->BotMasterClick();
+  EXPECT_TRUE(form->MastersView);
+  EXPECT_TRUE(Shown(form->LabelMaster2));
+  EXPECT_EQ(form->LabelMaster->text(), QStringLiteral("cas 535 ?"));
+  const QString text = form->RichSalidas->toPlainText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("M\u00e1steres\nHace falta un grado oficial.\nTexto."))) << text.toStdString();
+  EXPECT_TRUE(reporter.errors.isEmpty());
+  QTest::mouseClick(form->LabelMaster2, Qt::LeftButton);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_TRUE(opened.back().startsWith(QStringLiteral("https://www.educacion.gob.es/ruct")));
+  form->BotRetrocederClick();
+  EXPECT_FALSE(form->MastersView);
+  EXPECT_FALSE(Shown(form->LabelMaster2));
+  EXPECT_TRUE(Shown(form->PanelMenu));
+}
+
+TEST_F(DegreeScreen, ArtsFileMissingIsReportedAndTheListStaysEmpty) {
+  form->BotArtesClick(grados::Art::Music);
+  EXPECT_TRUE(form->ArtsView);
+  EXPECT_EQ(form->ListSel->count(), 0);
+  ASSERT_FALSE(reporter.messages.isEmpty() && reporter.errors.isEmpty());
+  EXPECT_TRUE((reporter.messages + reporter.errors).join('|').contains(QStringLiteral("musica")));
+  EXPECT_FALSE(data->abortStart);  // the running program is not stopped
+}
+
+TEST_F(DegreeScreen, PlasticArtsTitlesSpecialitiesMapAndSheet) {
+  std::string file = "T\xcdTULOS\n- Ciclos\nf1\n  Especialidades\n";
+  for (int k = 1; k <= 16; ++k) file += "  Especialidad " + std::to_string(k) + "\n";
+  file += catalog::FitWidth("01EA de Almer\xed" "a", 24) + "consultar 0102\n     http://ea.example\n";
+  file += catalog::FitWidth("09Escola Massana", 24) + "934422000 02\n     Barcelona\nfin\n";
+  folder.Write("cas/artesplas", file);
+  form->BotArtesPlas->click();
+  EXPECT_EQ(form->CurrentArt, grados::Art::Plastic);
+  EXPECT_EQ(form->PanelCarSel->text(), QStringLiteral("cas 529"));
+  ASSERT_EQ(form->ListSel->count(), 2);
+  EXPECT_TRUE(Shown(form->BotArtesLug));
+
+  form->BotArtesEspClick();
+  ASSERT_EQ(form->ListComunidad->count(), 17);
+  form->ListComunidadClick(2);  // speciality 2: both schools
+  EXPECT_EQ(form->PanelSelTit->text(), QStringLiteral("Especialidad 2"));
+  EXPECT_EQ(form->ListSel->item(0)->text(), QStringLiteral("- Andaluc\u00eda"));
+
+  form->BotArtesLugClick();
+  EXPECT_TRUE(Shown(form->PanelEstrellas));
+  form->mapaClick(18);  // Ceuta is taken as Andalucía
+  EXPECT_EQ(form->ListSel->item(0)->text(), QStringLiteral("-  EA de Almer\u00eda  -  Tel. consultar"));
+  // A double-click on the web address opens it.
+  const int web = form->ListSel->count() - 2;
+  EXPECT_EQ(form->ListSel->item(web)->text().trimmed(), QStringLiteral("http://ea.example"));
+  form->ListSelDblClick(web);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), QStringLiteral("http://ea.example"));
+
+  form->BotImprimirNClick();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].fontSize, 12);
+  EXPECT_FALSE(printed[0].fixedPitch);
+  // Every community's schools, not only the one chosen on the map.
+  EXPECT_NE(std::find(printed[0].lines.begin(), printed[0].lines.end(), "- Catalu\xf1" "a"), printed[0].lines.end());
+
+  form->BotRetrocederClick();
+  EXPECT_FALSE(form->ArtsView);
+  EXPECT_FALSE(Shown(form->BotArtesLug));
+  EXPECT_TRUE(Shown(form->PanelMenu));
+}
+
+TEST_F(DegreeScreen, SportsAndOtherStudies) {
+  form->BotMenuDepor->click();
+  EXPECT_TRUE(form->OtherStudiesView);
+  ASSERT_EQ(form->ListComunidad->count(), 3);
+  form->ListComunidadClick(0);  // a heading: nothing
+  EXPECT_TRUE(opened.empty());
+  form->ListComunidadClick(1);  // "  1 Deporte": the course portal
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened.back().startsWith(QStringLiteral("https://")));
+  form->ListComunidadClick(2);  // the third row is always the sports centres document
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(opened.back().endsWith(QStringLiteral("pdf/est/DeportesCentros.pdf")));
+  form->BotImprimirClick();  // nothing described yet: nothing printed
+  EXPECT_TRUE(printed.empty());
+  form->BotRetrocederClick();
+  EXPECT_TRUE(Shown(form->PanelMenu));
+  EXPECT_FALSE(form->OtherStudiesView);
+}
+
+TEST_F(DegreeScreen, StructureAnimationStepsToTheEnd) {
+  form->botinfo1->click();
+  TGradosAnimation* anim = form->PanelGradosT;
+  ASSERT_TRUE(Shown(anim));
+  EXPECT_EQ(anim->Model().Step(), 0);
+  anim->Elapse(20);
+  EXPECT_EQ(anim->Model().SentenceLines(), std::vector<int>{539});
+  for (int i = 0; i < 9; ++i) {
+    anim->BotAvanza->click();
+    anim->Elapse(40);
+  }
+  EXPECT_EQ(anim->Model().Step(), 9);
+  EXPECT_FALSE(anim->BotAvanza->isEnabled());
+  anim->BotAcabarG->click();
+  EXPECT_FALSE(Shown(anim));
+  EXPECT_TRUE(anim->BotAvanza->isEnabled());
 }
