@@ -76,6 +76,39 @@ class IconRowDelegate : public QStyledItemDelegate {
   int left_, top_, height_;
 };
 
+// ListGM: the areas with their icons (rows 0-5 icons 0-5, row 6 icon 16, row 7 icon 21, the rest
+// their own number) and the text at 35; the results with the bullet and the text at 20.
+class GmListDelegate : public QStyledItemDelegate {
+ public:
+  GmListDelegate(const std::vector<QPixmap>& icons, const std::vector<QPixmap>& bullets, std::function<bool()> results,
+                 QObject* parent)
+      : QStyledItemDelegate(parent), icons_(icons), bullets_(bullets), results_(std::move(results)) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return {option.rect.width(), results_() ? 24 : 34};
+  }
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    p->fillRect(option.rect, selected ? option.palette.highlight().color() : kSand);
+    const int row = index.row();
+    int left = 35;
+    if (results_()) {
+      if (bullets_.size() > 3) p->drawPixmap(option.rect.left() + 2, option.rect.top() + 4, bullets_[3]);
+      left = 20;
+    } else {
+      const int icon = row <= 5 ? row : row == 6 ? 16 : row == 7 ? 21 : row;
+      if (icon < static_cast<int>(icons_.size())) p->drawPixmap(option.rect.left() + 2, option.rect.top(), icons_[static_cast<size_t>(icon)]);
+    }
+    p->setFont(option.font);
+    p->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
+    p->drawText(option.rect.adjusted(left, 2, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+  }
+
+ private:
+  const std::vector<QPixmap>& icons_;
+  const std::vector<QPixmap>& bullets_;
+  std::function<bool()> results_;
+};
+
 // listSelFP: the heading row (the first "-" row of a subjects list) in the panel colour, a bullet
 // on every later row that does not begin with a blank; bold rows for a sheet preview.
 class DetailDelegate : public QStyledItemDelegate {
@@ -358,16 +391,7 @@ void TForm3::BuildControls() {
   ListGM = List(this, "ListGM", kListGM);
   ListGM->setFont(kit::Arial(12));
   ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
-  ListGM->setItemDelegate(new IconRowDelegate(
-      ImageListIconos,
-      [this](int row) -> int {
-        if (cues_->Stage() == 3) return -1;
-        if (row <= 5) return row;
-        if (row == 6) return 16;
-        if (row == 7) return 21;
-        return row;
-      },
-      35, 2, 34, ListGM));
+  ListGM->setItemDelegate(new GmListDelegate(ImageListIconos, ImageList1, [this] { return cues_->Stage() == 3; }, ListGM));
   connect(ListGM, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { ListGMClick(ListGM->row(it)); });
   ListGM2 = List(this, "ListGM2", kListGM);
   ListGM2->setFont(kit::Arial(12));
@@ -528,7 +552,8 @@ void TForm3::StopStars() {
 void TForm3::EnterFromMainMenu(int) {
   auto* menu = ctx_.nav.As<Tform0>(ScreenId::MainMenu);
   if (menu) {
-    firstVisit_ = menu->GradoMedioFirstVisit();
+    // The main menu's first-visit flag, or one set by SetFirstVisit (the assistant's titles button).
+    firstVisit_ = firstVisit_ || menu->GradoMedioFirstVisit();
     menu->ClearGradoMedioFirstVisit();
   }
   questionnaire_ = false;
