@@ -16,6 +16,7 @@
 #include "pasarelaFP/form6.h"
 #include "principal/main_menu.h"
 #include "profeU/profe.h"
+#include "superior/form8.h"
 
 std::vector<FormEntry> FormOrder(const SharedData& data) {
   std::vector<FormEntry> order;
@@ -38,6 +39,8 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TForm7(ctx); }, true});
   order.push_back({7, 20, ScreenId::Degrees, "Form1",
                    [](AppContext& ctx) -> QWidget* { return new TForm1(ctx); }, true});
+  order.push_back({8, 0, ScreenId::GradoSuperior, "Form8",
+                   [](AppContext& ctx) -> QWidget* { return new TForm8(ctx); }, true});
   order.push_back({9, 30, ScreenId::Advice, "FormCon",
                    [](AppContext& ctx) -> QWidget* { return new TFormCon(ctx); }, false});
   order.push_back({10, 0, ScreenId::EsoItineraries, "Form2",

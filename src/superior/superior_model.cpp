@@ -180,12 +180,14 @@ SuperiorModel::SuperiorModel(const catalog::FpTables& tables, const catalog::Fix
 void SuperiorModel::HideAll() {
   const auto visited = v_.visited;
   const auto preFam = v_.preFamRows;
+  const auto preFamIcons = v_.preFamIcons;
   const auto tit = v_.titRows;
   const auto titText = v_.labeltituloText;
   const bool groupLevel = v_.groupLevel;
   v_ = View{};
   v_.visited = visited;  // visited buttons stay marked for the whole run
   v_.preFamRows = preFam;
+  v_.preFamIcons = preFamIcons;
   v_.titRows = tit;
   v_.labeltituloText = titText;
   v_.groupLevel = groupLevel;
@@ -207,10 +209,26 @@ void SuperiorModel::ShowGroups() {
   v_.listPreFam = true;
   v_.listPreFamHeight = kTallFamilyList;
   v_.preFamRows.clear();
-  for (int g = 1; g <= kGroups; ++g) v_.preFamRows.push_back(groups_[static_cast<size_t>(g)].name);
+  v_.preFamIcons.clear();
+  for (int g = 1; g <= kGroups; ++g) {
+    v_.preFamRows.push_back(groups_[static_cast<size_t>(g)].name);
+    v_.preFamIcons.push_back(GroupIcon(g - 1));
+  }
   v_.preFamSelected = -1;
   v_.listTitFP = false;
   v_.labeltitulo = false;
+}
+
+// The family rows of the chosen group: the way back (icon 43), its own families with theirs, and
+// the rows added after the third with the icon of the first.
+void SuperiorModel::ShowFamilies() {
+  v_.preFamRows = familyRows_.rows;
+  v_.preFamIcons.clear();
+  for (size_t r = 0; r < familyRows_.rows.size(); ++r) {
+    const int header = r == 0 ? 0 : familyRows_.rowFamily[r <= 3 ? r : 1];
+    v_.preFamIcons.push_back(r == 0 ? 43 : FamilyHeaderIcon(header));
+  }
+  v_.groupLevel = false;
 }
 
 void SuperiorModel::MenuFP1Click() {
@@ -252,10 +270,9 @@ void SuperiorModel::ListPreFamMouseDown(int row) {
   if (v_.groupLevel) {
     ChosenGroup = row + 1;
     familyRows_ = FamiliesOfGroup(t_.u.fp, groups_[static_cast<size_t>(ChosenGroup)], ChosenGroup, text_);
-    v_.preFamRows = familyRows_.rows;
+    ShowFamilies();
     v_.listPreFamHeight = familyRows_.tall ? kTallFamilyList : kShortFamilyList;
     v_.preFamSelected = -1;
-    v_.groupLevel = false;
     v_.panelSelTitText = Raw(578);
     return;
   }
@@ -371,8 +388,8 @@ void SuperiorModel::MenuFpTit6Click() {
   if (familyRows_.rows.empty()) {
     ShowGroups();  // the title came from a centre grid: no family was picked yet
   } else {
-    v_.preFamRows = familyRows_.rows;
-    v_.groupLevel = false;
+    ShowFamilies();
+    v_.preFamSelected = -1;
     v_.listPreFam = true;
     v_.listPreFamHeight = kShortFamilyList;
     v_.listTitFP = true;

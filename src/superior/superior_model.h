@@ -99,6 +99,7 @@ struct View {
   int listPreFamHeight = kTallFamilyList;
   bool groupLevel = true;
   std::vector<std::string> preFamRows;
+  std::vector<int> preFamIcons;      // icon of each row in the main menu's icon list
   int preFamSelected = -1;
   bool listTitFP = false, labeltitulo = false;
   std::vector<std::string> titRows;
@@ -201,6 +202,7 @@ class SuperiorModel {
  private:
   void HideAll();
   void ShowGroups();
+  void ShowFamilies();
   void ChooseTitle(int title);
   void ShowDetail(int marker, std::string heading, std::vector<std::string> rows);
   void RunPlaceList(int pickedRow, bool print);
