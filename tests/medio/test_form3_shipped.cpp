@@ -129,6 +129,47 @@ TEST_F(MedioShipped, TitlesFirstToCentresDetailsAndThePrintedSheet) {
   EXPECT_FALSE(F().ListPreFam->isVisible());
 }
 
+TEST_F(MedioShipped, TheHelicopterBringsTheButtonsOnTheFirstVisitOnly) {
+  s = std::make_unique<ShippedMedio>();
+  s->form->SetFirstVisit(true);
+  s->form->EnterFromMainMenu(5);
+  s->form->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(F().heliTimer.isActive());
+  EXPECT_FALSE(F().botTit2->isVisible());
+  // Fly and walk to the end, tick by tick.
+  for (int i = 0; i < 400 && (F().heliTimer.isActive() || F().pilotoTimer.isActive()); ++i) {
+    if (F().heliTimer.isActive()) F().heliTick();
+    else F().pilotoTick();
+  }
+  EXPECT_FALSE(F().heliTimer.isActive());
+  EXPECT_EQ(F().botTit2->pos(), QPoint(240, 130));
+  EXPECT_EQ(F().botLug2->pos(), QPoint(240, 250));
+  EXPECT_EQ(F().botSalir->pos(), QPoint(240, 370));
+  for (QPushButton* b : {F().botTit2, F().botLug2, F().botSalir}) EXPECT_TRUE(b->isVisible());
+  EXPECT_TRUE(F().SpeechBox->isVisible());
+  EXPECT_TRUE(F().SpeechBox->text().startsWith(s->data.Text(157).left(25)));
+  Shot("medio_helicopter_cas.png");
+  // A mode button erases the speech box and the pilot.
+  F().botTit2Click();
+  EXPECT_FALSE(F().SpeechBox->isVisible());
+  EXPECT_FALSE(F().piloto->isVisible());
+  // The second opening shows the buttons at once.
+  F().botSalirClick();
+  F().hide();
+  F().EnterFromMainMenu(5);
+  F().show();
+  QApplication::processEvents();
+  EXPECT_FALSE(F().heliTimer.isActive());
+  EXPECT_TRUE(F().botTit2->isVisible());
+}
+
+TEST_F(MedioShipped, ClosingTheWindowAsksAndStaysOnNo) {
+  Open();
+  F().close();
+  EXPECT_TRUE(F().isVisible());
+}
+
 TEST_F(MedioShipped, TheMostTaughtTitleAsksForCommunitiesAndPrintsOnlyThose) {
   Open();
   // The title taught in the most centres.

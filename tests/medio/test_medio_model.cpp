@@ -235,6 +235,22 @@ TEST_F(MedioModelTest, TitleSheetHeadingsTrimmedModulesAndCommunities) {
   EXPECT_EQ(l[static_cast<size_t>(sheet->bold[3] - 1)].substr(0, 5), "***  ");
 }
 
+TEST_F(MedioModelTest, SheetHeadingsAreCutToTheirWidths) {
+  // Texts longer than any heading: "** " + text + " **" is 38, 31 and 36 characters at most.
+  MedioModel wordy(t.View(), informa, 4, families, [](int n) { return std::string(80, static_cast<char>('a' + n % 26)); });
+  wordy.ChooseTitle(2);
+  const auto sheet = wordy.TitleSheet();
+  ASSERT_TRUE(sheet);
+  ASSERT_EQ(sheet->bold.size(), 7u);
+  const std::vector<size_t> widths = {38, 31, 36};
+  for (size_t i = 0; i < widths.size(); ++i) {
+    const std::string& heading = sheet->lines[static_cast<size_t>(sheet->bold[i] - 1)];
+    EXPECT_EQ(heading.size(), widths[i]) << heading;
+    EXPECT_EQ(heading.substr(heading.size() - 3), " **");
+  }
+  for (const auto& line : sheet->lines) EXPECT_LE(line.size(), 65u);
+}
+
 TEST_F(MedioModelTest, ATitleTaughtNowhereEndsAfterThePlacesHeading) {
   model->ChooseTitle(15);
   const auto sheet = model->TitleSheet();
