@@ -15,7 +15,7 @@ extern char** environ;
 namespace {
 
 // Runs the program to its end; returns the peak resident size in MiB, or -1 on failure.
-double RunOnce(const std::string& program, const std::string& settings) {
+double RunOnce(const std::string& program, const std::string& settings, const char* animation) {
   std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "CAMINAL_QUIT_WHEN_SHOWN=1",
                                   "CAMINAL_SETTINGS_FILE=" + settings};
   for (char** e = environ; *e; ++e) {
@@ -25,7 +25,7 @@ double RunOnce(const std::string& program, const std::string& settings) {
   std::vector<char*> envp;
   for (auto& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
-  std::string arg0 = program, arg1 = "N";
+  std::string arg0 = program, arg1 = animation;
   char* argv[] = {arg0.data(), arg1.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
@@ -35,12 +35,13 @@ double RunOnce(const std::string& program, const std::string& settings) {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void Launch(benchmark::State& state, const char* program) {
+// `animation`: "N" starts on the main menu, "S" on the animated walk-through.
+void Launch(benchmark::State& state, const char* program, const char* animation = "N") {
   QTemporaryDir dir;
   const std::string settings = dir.path().toStdString() + "/settings.ini";
   double peak = 0;
   for (auto _ : state) {
-    const double mib = RunOnce(program, settings);
+    const double mib = RunOnce(program, settings, animation);
     if (mib < 0) {
       state.SkipWithError("the program did not start and end cleanly");
       return;
@@ -52,10 +53,12 @@ void Launch(benchmark::State& state, const char* program) {
 
 void BM_StartupBareQtWindow(benchmark::State& state) { Launch(state, CAMINAL_BARE_WINDOW); }
 void BM_StartupToFirstScreen(benchmark::State& state) { Launch(state, CAMINAL_PROGRAM); }
+void BM_StartupToWalkThrough(benchmark::State& state) { Launch(state, CAMINAL_PROGRAM, "S"); }
 
 }  // namespace
 
 BENCHMARK(BM_StartupBareQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupToWalkThrough)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -44,13 +44,14 @@ struct ShippedCharts {
   }
 };
 
-// Painting needs a GUI application (offscreen is enough).
+// Painting needs a GUI application (offscreen is enough); a widgets one, since other benchmarks of
+// the same run draw through widget classes.
 void EnsureApplication() {
-  if (QGuiApplication::instance()) return;
+  if (QCoreApplication::instance()) return;
   static int argc = 1;
   static char name[] = "bench";
   static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
+  new QApplication(argc, argv);
 }
 
 ShippedCharts& Data() {

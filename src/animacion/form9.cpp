@@ -70,10 +70,16 @@ Tform9::Tform9(AppContext& ctx, Hooks hooks, QWidget* parent)
   data.animatedMenuActive = true;
   building_ = Building(art_->Size("mandown01"), art_->Size("puertab"));
 
-  catalog::OfferDisplaySwitch(
-      catalog::SwitchMode::AnimatedMenu, ctx_.display,
-      [this] { return hooks_.ask(Text(kSwitchQuestion1) + QStringLiteral(" ") + Text(kSwitchQuestion2)); },
-      data.displaySwitched);
+  // The switch to 1024 x 768 is offered only where the display can make it: on a desktop that
+  // lists no such mode the question would come at every start and "yes" could do nothing.
+  bool switchable = false;
+  for (const catalog::DisplayMode& mode : ctx_.display.Modes())
+    switchable = switchable || mode == catalog::DisplayMode{1024, 768, 16};
+  if (switchable)
+    catalog::OfferDisplaySwitch(
+        catalog::SwitchMode::AnimatedMenu, ctx_.display,
+        [this] { return hooks_.ask(Text(kSwitchQuestion1) + QStringLiteral(" ") + Text(kSwitchQuestion2)); },
+        data.displaySwitched);
 
   DXTimer.setInterval(static_cast<int>(kFrameMs));
   DXTimer.setTimerType(Qt::PreciseTimer);

@@ -301,4 +301,56 @@ TEST_F(WalkThroughTest, SignsAndBubbleHaveTheirTextsInEveryLanguage) {
   }
 }
 
+namespace {
+
+// A large desktop that may or may not offer 1024 x 768 at 16 bits.
+class WideDisplay : public catalog::DisplayService {
+ public:
+  explicit WideDisplay(bool offers) : offers_(offers) {}
+  catalog::DisplayMode Current() const override { return {1280, 1024, 32}; }
+  std::vector<catalog::DisplayMode> Modes() const override {
+    if (offers_) return {{1280, 1024, 32}, {1024, 768, 16}};
+    return {Current()};
+  }
+  bool Change(const catalog::DisplayMode& m) override {
+    changed = m;
+    return true;
+  }
+  void Restore() override { ++restores; }
+  catalog::DisplayMode changed;
+  int restores = 0;
+
+ private:
+  bool offers_;
+};
+
+}  // namespace
+
+TEST_F(WalkThroughTest, TheDisplaySwitchIsOfferedOnlyWhereItCanBeMade) {
+  Start();
+  for (bool offers : {false, true}) {
+    WideDisplay wide(offers);
+    AppContext c{data, nav, reporter, wide, sound, store, hints};
+    QStringList asked;
+    Tform9::Hooks hooks;
+    hooks.ask = [&asked](const QString& q) {
+      asked << q;
+      return true;
+    };
+    hooks.quit = [] {};
+    data.displaySwitched = false;
+    Tform9 m(c, hooks);
+    if (!offers) {
+      EXPECT_TRUE(asked.isEmpty());
+      EXPECT_FALSE(data.displaySwitched);
+      continue;
+    }
+    ASSERT_EQ(asked, QStringList{data.Text(253) + QStringLiteral(" ") + data.Text(254)});
+    EXPECT_TRUE(data.displaySwitched);
+    EXPECT_EQ(wide.changed, (catalog::DisplayMode{1024, 768, 32})) << "only the resolution changes";
+    m.close();  // yes to the exit question: the display goes back
+    EXPECT_EQ(wide.restores, 1);
+  }
+}
+
 #include "test_walkthrough_widget.moc"
