@@ -93,6 +93,15 @@ TEST_F(Creation, WithAnimationTheWalkThroughComesFirstAndTheMainMenuKnowsIt) {
   EXPECT_TRUE(data.animatedMenuActive);
 }
 
+TEST_F(Creation, TheStoredAnimationSettingStartsTheWalkThroughWithoutArguments) {
+  ASSERT_TRUE(store.Write(catalog::Settings{2, true}));
+  InitSharedData(data, CommandLine{}, exe.path(), store);
+  ASSERT_FALSE(data.abortStart);
+  ASSERT_TRUE(CreateForms(ctx, nullptr, screens));
+  EXPECT_EQ(FirstScreen(ctx), nav.Get(ScreenId::AnimatedMenu));
+  EXPECT_EQ(data.languageFolder, "galego/");
+}
+
 TEST_F(Creation, DamagedAnimationPicturesSaySoAndTheClassicMenuOpens) {
   for (const char* damage : {"truncated", "missing picture"}) {
     QFile file(DataFile(QStringLiteral("vector.DXG")));
