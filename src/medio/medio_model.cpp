@@ -396,6 +396,7 @@ void MedioModel::PickPlaceEntry(int entry, bool printing) {
   if (entry <= 0 && !comarcaView_ && !madridView_) return;
   if (!townStep_) {
     const int k = provinces_.count >= 2 ? entry : 1;
+    if (!comarcaView_ && !madridView_ && k > provinces_.count) return;  // not one of its provinces
     savedKey_ = provinces_.Key(std::max(k, 1) - 1);
     if (provinces_.count == 1) placeName_ = singlePlaceName_;
     else if (k >= 1 && k <= static_cast<int>(placeListRows_.size())) placeName_ = placeListRows_[static_cast<size_t>(k - 1)];

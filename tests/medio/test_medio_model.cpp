@@ -298,8 +298,10 @@ TEST_F(MedioModelTest, PlacesProvincesTownsAndTheGridFromThePickedTown) {
   EXPECT_EQ(model->PanelSelTit(), Line(190) + " - " + Line(390));
   EXPECT_EQ(model->ClickCommunity(1), MedioModel::ClickResult::Provinces);
   EXPECT_EQ(model->PlaceListRows(), (std::vector<std::string>{"Almer\xed" "a", "C\xe1" "diz"}));
-  // Printing before a town is picked does nothing.
+  // Printing before a town is picked does nothing; an entry past the provinces picks nothing.
   EXPECT_FALSE(model->PlacesSheet());
+  model->PickPlaceEntry(3);
+  EXPECT_FALSE(model->TownStep());
   model->PickPlaceEntry(1);
   EXPECT_TRUE(model->TownStep());
   EXPECT_EQ(model->PlaceListRows(), (std::vector<std::string>{"Almer\xed" "a", "N\xed" "jar"}));  // IES Dos teaches no GM
