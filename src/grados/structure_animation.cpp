@@ -228,7 +228,12 @@ QString TGradosAnimation::Sentence() const {
 
 void TGradosAnimation::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  platform::FillGradient(p, rect(), Qt::white, QColor(0, 0, 128));
+  if (background_.size() != size()) {
+    background_ = QImage(size(), QImage::Format_RGB32);
+    QPainter b(&background_);
+    platform::FillGradient(b, rect(), Qt::white, QColor(0, 0, 128));
+  }
+  p.drawImage(0, 0, background_);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor navy(0, 0, 128), maroon(128, 0, 0), peach(249, 209, 183), cream(255, 255, 225);
 
@@ -247,8 +252,12 @@ void TGradosAnimation::paintEvent(QPaintEvent*) {
     p.setPen(QPen(navy, 2));
     p.drawPath(path);
     p.setPen(maroon);
-    p.setFont(kit::Arial(14, true));
-    p.drawText(r.adjusted(8, 8, -8, 0), Qt::AlignHCenter | Qt::AlignTop, title);
+    // The title shrinks until it fits its box.
+    int size = 14;
+    while (size > 8 && QFontMetrics(kit::Arial(size, true)).horizontalAdvance(title) > r.width() - 16) --size;
+    p.setFont(kit::Arial(size, true));
+    p.drawText(r.adjusted(8, lines.isEmpty() ? 0 : 8, -8, 0),
+               Qt::AlignHCenter | (lines.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop), title);
     p.setPen(Qt::black);
     p.setFont(kit::Arial(11));
     int y = r.top() + 44;
@@ -292,7 +301,9 @@ void TGradosAnimation::paintEvent(QPaintEvent*) {
     const Mask& mask = model_.Masks()[static_cast<size_t>(m)];
     if (mask.width <= 0) continue;
     const auto [top, bottom] = kMaskRows[static_cast<size_t>(m)];
-    p.fillRect(QRect(mask.left, top, mask.width, bottom - top), Qt::white);
+    // A mask is a piece of the background laid over the diagram.
+    const QRect covered(mask.left, top, mask.width, bottom - top);
+    p.drawImage(covered, background_, covered);
   }
 
   // The sentence, uncovered from the left; the label clips it at its own width.

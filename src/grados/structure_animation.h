@@ -108,4 +108,5 @@ class TGradosAnimation : public QWidget {
   qint64 pendingMs_ = 0;
   std::array<QString, 13> labels_;  // LabelG0 .. LabelG12
   QString verticalTitle_;           // LabelGT
+  QImage background_;               // the gradient, drawn once per size
 };

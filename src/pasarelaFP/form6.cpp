@@ -306,6 +306,7 @@ void TForm6::ComboInfoChange(int item) {
   }
   // The pages are written in the data folder's single-byte encoding, like every other text.
   WebBrowser1->setHtml(catalog::FromCp1252(file.readAll().toStdString()));
+  WebBrowser1->document()->setDocumentMargin(20);
   WebBrowser1->setFocus();
 }
 
