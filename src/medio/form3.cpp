@@ -805,7 +805,6 @@ void TForm3::BotImprimirClick() {
       // Too long: the student picks communities on the map first.
       ApplyState();
       PanelImp->Begin();
-      StopStars();
       return;
     }
     FillDetailList(sheet->lines, 1001);
@@ -822,7 +821,6 @@ void TForm3::BotImprimirClick() {
 
 void TForm3::BotAceptarClick(const std::vector<int>& communities) {
   const auto sheet = model_->AcceptCommunities(communities);
-  StartStars();
   if (!sheet) {
     ApplyState();
     return;
