@@ -385,6 +385,10 @@ void TForm3::BuildControls() {
   kit::SetBackground(PanelImp, kPeach);
   PanelImp->LabelSelCom1->setFont(kit::Arial(9));
   PanelImp->LabelSelCom2->setFont(kit::Arial(9));
+  PanelImp->ListImp->setFont(kit::Arial(10));
+  PanelImp->ListImp->setCursor(Qt::PointingHandCursor);
+  kit::SetBackground(PanelImp->ListImp, kSand);
+  PanelImp->BotAceptar->setFont(kit::Arial(10, true));
   connect(PanelImp, &CommunityChoicePanel::Accepted, this, &TForm3::BotAceptarClick);
 
   // The questionnaire.
