@@ -208,6 +208,8 @@ void TEstadisticas::BuildControls() {
   LabelEst2 = label(PanelEst1, "LabelEst2", QRect(16, 36, 790, 24), Arial(11 + adjust), kMaroon);
 
   LabelExplica3 = label(this, "LabelExplica3", QRect(96, 738, 700, 20), small, kMaroon);
+  // The centre lists behind the first chart are illustrative: it says so under its rows.
+  LabelIlustrativo = label(PanelEst1, "LabelIlustrativo", QRect(16, kChart1.bottom() + 8, 790, 20), small, kMaroon);
   LabelInfo2 = label(this, "LabelInfo2", QRect(96, 708, 420, 24), Arial(11 + adjust), Qt::blue);
   LabelInfo2->setCursor(Qt::PointingHandCursor);
   LabelInfo2->setMouseTracking(true);
@@ -248,6 +250,8 @@ void TEstadisticas::ShowPanel(bool first) {
   LabelEst2->setVisible(first);
   shown->show();
   LabelExplica3->setVisible(model_.Active() != estadistica::Chart::Centres);
+  LabelIlustrativo->setText(Text(963));
+  LabelIlustrativo->setVisible(model_.Active() == estadistica::Chart::Centres && !Text(963).trimmed().isEmpty());
   SyncScrollBar();
   (first ? chart1 : Chart2)->update();
   (first ? Timer1 : Timer2).start();

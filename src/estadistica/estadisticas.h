@@ -71,6 +71,7 @@ class TEstadisticas : public QWidget {
   QLabel* LabelExplica1;
   QLabel* LabelExplica2;
   QLabel* LabelExplica3;
+  QLabel* LabelIlustrativo;
   QLabel* LabelInfo2;
   QPushButton* ButtonRetroEsta;
   QTimer Timer1;  // 200 ms: the growing bar of chart1

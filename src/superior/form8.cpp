@@ -46,7 +46,7 @@ const QRect kListSelLugFP(40, 110, 420, 580);
 const QRect kListBarcelona(470, 420, 230, 200);
 const QRect kPanelSelTit(480, 70, 510, 28);
 const QRect kPanelCarSel(480, 100, 510, 28);
-const QRect kPanelSel(480, 132, 510, 556);
+const QRect kPanelSel(480, 132, 510, 544);
 const QRect kPanelImp(480, 132, 510, 330);
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour) {
@@ -386,6 +386,14 @@ void TForm8::BuildControls() {
   connect(botTodaFP, &QPushButton::clicked, this, &TForm8::botTodaFPMouseUp);
   connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm8::BotRetrocederFPClick);
 
+  // The centres are invented: the grid says so under its rows.
+  PanelIlustrativo = new QLabel(this);
+  PanelIlustrativo->setObjectName(QStringLiteral("PanelIlustrativo"));
+  PanelIlustrativo->setGeometry(kPanelSel.left(), kPanelSel.bottom() + 2, kPanelSel.width(), 18);
+  PanelIlustrativo->setFont(Arial(9 + adjust, true));
+  PanelIlustrativo->setStyleSheet(QStringLiteral("QLabel { color: rgb(128, 0, 0); }"));
+  PanelIlustrativo->hide();
+
   TimerParpadeo.setInterval(200);
   connect(&TimerParpadeo, &QTimer::timeout, this, &TForm8::TimerParpadeoTimer);
 }
@@ -490,6 +498,9 @@ void TForm8::Apply() {
   BotInternetC->setVisible(v.botInternetC);
   botTodaFP->setText(Q(v.botTodaFPText));
   botTodaFP->setVisible(v.botTodaFP);
+  const QString note = Text(superior::kCentresNoteLine);
+  PanelIlustrativo->setText(note);
+  PanelIlustrativo->setVisible(v.reja && !v.gridRows.empty() && !note.trimmed().isEmpty());
   if (!v.titleBlink && TimerParpadeo.isActive()) TimerParpadeo.stop();
 }
 

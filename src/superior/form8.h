@@ -86,6 +86,7 @@ class TForm8 : public QWidget {
   QPushButton* BotImprimir;
   QPushButton* BotInternetC;
   QPushButton* botTodaFP;
+  QLabel* PanelIlustrativo;  // the note that the centres are illustrative
   QTimer TimerParpadeo;  // 200 ms: the chosen title blinks
 
   // The main menu's icon list (30 x 30) and the list icons of the degree screen (16 x 16).

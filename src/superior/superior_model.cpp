@@ -466,6 +466,7 @@ Effect SuperiorModel::MenuFpTit5Click() {
     CommunityChoice = true;
     return Effect::ChooseCommunities;
   }
+  AddCentresNote();
   v_.reja = false;
   v_.listSelFP = true;
   v_.preview = true;
@@ -706,7 +707,15 @@ Effect SuperiorModel::BotImprimirClick(int pickedRow) {
     sheet_.lines.push_back(catalog::SheetLineOfRow(row));
     if (row.text.rfind("-", 0) == 0) sheet_.bold.push_back(static_cast<int>(sheet_.lines.size()));
   }
+  AddCentresNote();
   return Effect::Print;
+}
+
+void SuperiorModel::AddCentresNote() {
+  const std::string note = Raw(kCentresNoteLine);
+  if (IsBlank(note)) return;
+  sheet_.lines.emplace_back();
+  sheet_.lines.push_back(Cut(note, 65));
 }
 
 // ------------------------------------------------------------------- back

@@ -27,6 +27,9 @@ inline constexpr int kSubjectsMarker = 100;  // DetailMarker of the subjects lis
 inline constexpr int kTallFamilyList = 301;
 inline constexpr int kShortFamilyList = 202;
 inline constexpr int kSheetLimit = 150;      // body lines above which a student picks communities
+// The text line that says the centre lists are illustrative: under the centre grid and at the end
+// of every sheet that lists centres (nothing while the line is empty).
+inline constexpr int kCentresNoteLine = 963;
 
 // The buttons of the title menu, in the order of their visited flags.
 enum MenuButton { kWhere, kRequirements, kSubjects, kAccess, kPrint, kAnotherTitle, kStatistics, kMenuButtons };
@@ -196,6 +199,8 @@ class SuperiorModel {
 
   // The sheet last built (title sheet or places sheet).
   const Sheet& LastSheet() const { return sheet_; }
+  // The title lines listed for the chosen family.
+  const std::vector<int>& TitlesOfChosenFamily() const { return titleLines_; }
   // The title sheet for the given communities (all 19 when empty); exposed for tests.
   Sheet TitleSheet(const std::vector<int>& communities) const;
 
@@ -208,6 +213,7 @@ class SuperiorModel {
   void RunPlaceList(int pickedRow, bool print);
   catalog::PlaceSelection Selection() const;
   void BackToStartPanel();
+  void AddCentresNote();
   std::string Raw(int line) const { return text_(line); }
 
   catalog::FpTables t_;

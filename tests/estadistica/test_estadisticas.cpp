@@ -109,6 +109,8 @@ TEST_F(StatisticsScreen, CentresChartOpensOnTheCurrentTitle) {
   EXPECT_TRUE(form->Timer1.isActive());
   EXPECT_EQ(form->Timer1.interval(), 200);
   EXPECT_FALSE(form->LabelExplica3->isVisible());
+  EXPECT_TRUE(form->LabelIlustrativo->isVisible()) << "the centre lists are illustrative";
+  EXPECT_EQ(form->LabelIlustrativo->text(), QStringLiteral("cas 963"));
 }
 
 TEST_F(StatisticsScreen, ScrollBarAndWheelMoveTheSameList) {
@@ -152,6 +154,7 @@ TEST_F(StatisticsScreen, FamilyChartsShowTheirPanelsTitlesAndLegend) {
   EXPECT_EQ(form->model().Value(3), 125);
   EXPECT_EQ(form->ScrollBar1->maximum(), 12);
   EXPECT_TRUE(form->LabelExplica3->isVisible());
+  EXPECT_FALSE(form->LabelIlustrativo->isVisible());
 
   form->CurrentFamily = 20;
   form->labelEstad4Click();

@@ -246,9 +246,12 @@ TEST_F(SuperiorModelTest, TitleTaughtNowhereEndsAfterThePlacesHeading) {
   ASSERT_EQ(m.SelectedTitle, 3);
   m.MenuFpTit5Click();
   const auto& l = m.LastSheet().lines;
-  ASSERT_GE(l.size(), 2u);
-  EXPECT_EQ(l[l.size() - 2], "-T317");
-  EXPECT_EQ(l.back(), "");
+  ASSERT_GE(l.size(), 4u);
+  EXPECT_EQ(l[l.size() - 4], "-T317");
+  EXPECT_EQ(l[l.size() - 3], "");
+  // The centres are illustrative: every sheet that lists them ends saying so.
+  EXPECT_EQ(l[l.size() - 2], "");
+  EXPECT_EQ(l.back(), "T963");
 }
 
 TEST_F(SuperiorModelTest, LongSheetAsksForCommunitiesThenPrintsOnlyThose) {
@@ -395,7 +398,8 @@ TEST_F(SuperiorModelTest, PlacesSheetNeedsATownListAndBoldsTheCentres) {
   EXPECT_EQ(m.BotImprimirClick(-1), Effect::Print);
   const auto& s = m.LastSheet();
   EXPECT_EQ(s.title, "T289: Almer\xed" "a");
-  ASSERT_EQ(s.lines.size(), 7u);
+  ASSERT_EQ(s.lines.size(), 9u);
+  EXPECT_EQ(s.lines.back(), "T963");
   EXPECT_EQ(s.lines[0], "-" + w.t.u->centres[3][w.almeria1].substr(1, 43) + w.t.u->centres[3][w.almeria1].substr(45, 9));
   EXPECT_EQ(s.bold, (std::vector<int>{1, 5}));
 }
