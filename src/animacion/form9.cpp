@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -179,6 +180,10 @@ void Tform9::showEvent(QShowEvent* event) {
   ctx_.data.animatedMenuActive = true;
   // Back from a door's screen: the figure comes out of the door it went in by.
   if (building_.Phase() == DoorPhase::Entering) building_.ReturnThroughDoor();
+  // The mouse has moved while another screen was in front: take it where it is now, or nothing
+  // stays lit from before.
+  const QPointF cursor = mapFromGlobal(QCursor::pos());
+  PointAt(rect().contains(cursor.toPoint()) ? cursor : QPointF(-1, -1));
   if (art_) {
     clock_.start();
     DXTimer.start();

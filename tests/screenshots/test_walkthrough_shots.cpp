@@ -1,7 +1,7 @@
 // Pictures of the walk-through on the shipped data, written to <build>/screenshots/ for a person to
 // look at: the start in every language, the figure in front of three doors with one pointed at,
 // the bubble in the middle corridor, the panel's marker moved, a door whose screen is missing, the
-// whole building, and ten frames of a walk through a door.
+// whole building, the wipe half-way, and ten frames of a walk through a door.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -127,6 +127,18 @@ TEST(WalkThroughShots, WholeBuilding) {
   RenderFrame(p, view, b, w.menu->art(), FrameState{});
   p.end();
   EXPECT_TRUE(img.save(ShotPath(QStringLiteral("walkthrough_whole_building.png"))));
+}
+
+TEST(WalkThroughShots, WipeHalfWayToTheClassicMenu) {
+  ShippedWalkThrough w(0);
+  w.Run(4000);
+  FrameState s = w.menu->Frame();
+  s.wipe = 0.5;
+  QImage img(w.menu->size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&img);
+  RenderFrame(p, QSizeF(w.menu->size()), w.menu->building(), w.menu->art(), s);
+  p.end();
+  EXPECT_TRUE(img.save(ShotPath(QStringLiteral("walkthrough_wipe_half_way.png"))));
 }
 
 TEST(WalkThroughShots, TenFramesOfAWalkThroughADoor) {
