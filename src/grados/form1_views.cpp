@@ -232,6 +232,8 @@ void TForm1::FillListSel(const std::vector<std::string>& rows, bool links) {
     ListSel->addItem(item);
   }
   ListSel->setCursor(links ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  // The hint tells about the double-click, so it shows only where a row opens something.
+  ListSel->setToolTip(links ? QStringLiteral("Clic~Clic - ") + Text(173) : QString());
   ShowOnly(ListSel);
   ListSel->scrollToTop();
 }

@@ -61,12 +61,13 @@ TEST(WeightingDocuments, OnePerPublicUniversityEachSayingItsFiguresAreIllustrati
     const QString text = PdfText(folder + QLatin1Char('/') + file);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
     EXPECT_TRUE(text.contains(QStringLiteral("ilustrativ"))) << text.left(400).toStdString();
-    // The university the document names: a line of lugar whose name begins its second line.
+    // The university the document is about: the line of lugar whose web address it gives
+    // (lugar shortens some names, so the name alone does not always match).
     const QString name = text.split(QLatin1Char('\n')).value(1).trimmed();
     int place = 0;
     for (int p = 1; p <= u.placeCount && place == 0; ++p) {
-      const QString lugar = catalog::FromCp1252(catalog::TrimRight(u.PlaceAt(p).name));
-      if (!lugar.isEmpty() && name.startsWith(lugar)) place = p;
+      const std::string& web = u.PlaceAt(p).web;
+      if (!web.empty() && text.contains(QStringLiteral("www.") + catalog::FromCp1252(web) + QLatin1Char('\n'))) place = p;
     }
     ASSERT_NE(place, 0) << "no university of lugar is called " << name.toStdString();
     EXPECT_TRUE(PublishesMarks(u, place)) << name.toStdString() << " is not a public university";
