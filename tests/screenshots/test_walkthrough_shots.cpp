@@ -116,17 +116,20 @@ TEST(WalkThroughShots, DoorWhoseScreenIsMissing) {
   EXPECT_TRUE(w.Save(QStringLiteral("walkthrough_door_without_screen.png")));
 }
 
-TEST(WalkThroughShots, WholeBuilding) {
-  ShippedWalkThrough w(0);
-  Building b = w.menu->building();
-  b.PlaceFigure({150, -504});
-  b.ClickFloor({1, 1}, QSizeF(1, 1));  // no title
-  const QSizeF view(2300, 1300);
-  QImage img(view.toSize(), QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  RenderFrame(p, view, b, w.menu->art(), FrameState{});
-  p.end();
-  EXPECT_TRUE(img.save(ShotPath(QStringLiteral("walkthrough_whole_building.png"))));
+TEST(WalkThroughShots, WholeBuildingInEveryLanguage) {
+  const char* names[] = {"cas", "catVal", "galego", "euskera"};
+  for (int language = 0; language < 4; ++language) {
+    ShippedWalkThrough w(language);
+    Building b = w.menu->building();
+    b.PlaceFigure({150, -504});
+    b.ClickFloor({1, 1}, QSizeF(1, 1));  // no title
+    const QSizeF view(2300, 1300);
+    QImage img(view.toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    RenderFrame(p, view, b, w.menu->art(), FrameState{});
+    p.end();
+    EXPECT_TRUE(img.save(ShotPath(QStringLiteral("walkthrough_whole_building_%1.png").arg(QLatin1String(names[language])))));
+  }
 }
 
 TEST(WalkThroughShots, WipeHalfWayToTheClassicMenu) {
