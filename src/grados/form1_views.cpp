@@ -330,7 +330,12 @@ void TForm1::BotMenuDeporClick() {
   ShowOnly(ListSel);
   BotRetroceder->show();
   ListComunidad->clear();
-  for (int i = 1; i <= u_->otherStudiesCount; ++i) ListComunidad->addItem(Q(catalog::TrimRight(u_->otherStudies[i])));
+  // Headings (three leading blanks) take the list's heading look; a click reads the table, not
+  // the row's text.
+  for (int i = 1; i <= u_->otherStudiesCount; ++i) {
+    const std::string& label = u_->otherStudies[i];
+    ListComunidad->addItem(Q(StartsWith(label, "   ") ? "- " + catalog::Trim(label) : catalog::TrimRight(label)));
+  }
   ListComunidad->show();
   ListComunidad->scrollToTop();
   OtherStudyRow = -1;
