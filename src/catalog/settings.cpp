@@ -41,6 +41,8 @@ Settings SettingsStore::Read() const {
       if (ok && v >= 0 && v <= 3) s.languageIndex = v;
     } else if (key == QLatin1String("animation")) {
       s.animation = value == QLatin1String("yes");
+    } else if (key == QLatin1String("update_server")) {
+      s.updateServer = value;
     }
   }
   return s;
@@ -54,6 +56,7 @@ bool SettingsStore::Write(const Settings& settings) const {
   out << "[caminal]\n"
       << "language=" << settings.languageIndex << "\n"
       << "animation=" << (settings.animation ? "yes" : "no") << "\n";
+  if (!settings.updateServer.isEmpty()) out << "update_server=" << settings.updateServer << "\n";
   out.flush();
   return file.commit();
 }

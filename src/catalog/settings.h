@@ -9,6 +9,7 @@ namespace catalog {
 struct Settings {
   int languageIndex = 0;   // 0 Castilian, 1 Catalan/Valencian, 2 Galician, 3 Basque
   bool animation = false;  // the animated menu is the first screen
+  QString updateServer;    // https address of the data update server; empty: none configured
   bool operator==(const Settings&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "principal/main_menu.h"
 
+#include "principal/update_panel.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -581,7 +583,10 @@ void Tform0::BuildSettingsPanel() {
   ProgressBar1 = new QProgressBar(panelConfigu);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setGeometry(40, 490, 320, 14);
-  SetUpdateOffered(false);
+  updatePanel_ = new UpdatePanel(ctx_, ButActualizar, lblSize, ProgressBar1, this);
+  SetUpdateOffered(true);
+  lblSize->hide();
+  ProgressBar1->hide();
 
   panelConfigu->hide();
   roll_ = new QVariantAnimation(this);
@@ -858,7 +863,9 @@ void Tform0::casClick() {
 void Tform0::siClick() { LabelSINO->setText(si->isChecked() ? si->text() : no->text()); }
 
 void Tform0::ButtonGrabarClick() {
-  const catalog::Settings chosen{std::max(0, languageGroup_->checkedId()), si->isChecked()};
+  catalog::Settings chosen = ctx_.data.settings;  // keeps what the panel does not show
+  chosen.languageIndex = std::max(0, languageGroup_->checkedId());
+  chosen.animation = si->isChecked();
   switch (catalog::SaveSettings(ctx_.settingsStore, ctx_.data.settings, chosen)) {
     case catalog::SaveOutcome::Failed:
       ctx_.reporter.Message(QStringLiteral("Lo siento. No puedo grabar."));

@@ -94,6 +94,8 @@ struct MainMenuHooks {
   int transitionMs = 1000;                  // the settings panel's roll
 };
 
+class UpdatePanel;
+
 class Tform0 : public QWidget {
   Q_OBJECT
  public:
@@ -152,6 +154,7 @@ class Tform0 : public QWidget {
   QPushButton* ButActualizar;
   QLabel* lblSize;
   QProgressBar* ProgressBar1;
+  UpdatePanel* updatePanel_ = nullptr;
   QPushButton* ButtonRetroConf;
 
   QTimer TimerAyuda, TimerPuerta, piloto, TimerZoom, TimerTexto;

@@ -1,5 +1,7 @@
 #include "principal/shared_data.h"
 
+#include "principal/data_update.h"
+
 #include <QFileInfo>
 
 #include "catalog/cp1252.h"
@@ -46,6 +48,9 @@ void InitSharedData(SharedData& data, const CommandLine& args, const QString& ex
   data.exeFolder = exeFolder.toStdString();
   if (data.exeFolder.empty() || data.exeFolder.back() != '/') data.exeFolder += '/';
   data.dataRoot = data.exeFolder + "caminal18_19/";
+  // A program installed where it cannot write keeps its data updates in the user's own folder.
+  if (!update::FolderWritable(exeFolder))
+    data.dataRoot = update::PreferredDataRoot(QString::fromStdString(data.dataRoot), update::UserDataRoot()).toStdString();
 
   // 4: settings. On a read-only medium the record files are opened for reading only; this
   // program opens every data file read-only anyway, so the flag is only remembered.

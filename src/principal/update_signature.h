@@ -1,0 +1,21 @@
+// Signatures of what the data update downloads: the updater program and the data package each come
+// with a detached Ed25519 signature (the 64 raw bytes, file name + ".sig"), checked against the
+// publisher's public key before anything is run or unpacked.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace update {
+
+// The publisher's public key (32 raw bytes). The private half never enters the repository: see
+// README, "Publishing a data update".
+QByteArray PublisherKey();
+
+// True when `signature` is a valid Ed25519 signature of `message` under `publicKey`.
+bool VerifySignature(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey);
+
+// Reads `path` and `path` + ".sig" and checks them. False when either is missing or unreadable.
+bool VerifyFile(const QString& path, const QByteArray& publicKey);
+
+}  // namespace update
