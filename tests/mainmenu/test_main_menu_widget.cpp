@@ -444,10 +444,11 @@ TEST_F(MenuTest, SettingsPanelOffersTheAnimationOnlyWithBothGraphicsFiles) {
     m.ButtonRetroConfClick();
     EXPECT_FALSE(m.panelConfigu->isVisibleTo(&m));
   }
-  // The data update is not part of this build: its controls never show.
+  // The update button is offered; the progress shows only while the updater downloads.
   m.LabelConfigClick();
-  EXPECT_FALSE(m.ButActualizar->isVisibleTo(&m));
+  EXPECT_TRUE(m.ButActualizar->isVisibleTo(&m));
   EXPECT_FALSE(m.ProgressBar1->isVisibleTo(&m));
+  EXPECT_FALSE(m.lblSize->isVisibleTo(&m));
 }
 
 TEST_F(MenuTest, MissingSignOrDecorationEndsTheStartUpQuietly) {
