@@ -452,7 +452,8 @@ void TForm8::Apply() {
   PanelSelTit->setVisible(v.panelSelTit && !v.panelSelTitText.empty());
   PanelCarSel->setText(Q(v.panelCarSelText));
   PanelCarSel->setVisible(v.panelCarSel);
-  PanelSel->setVisible(v.panelSel && (v.listSelFP || v.reja));
+  // An empty detail list is not worth a blank panel: it appears with its first rows.
+  PanelSel->setVisible(v.panelSel && ((v.listSelFP && !v.selRows.empty()) || v.reja));
 
   static_cast<DetailDelegate*>(listSelFP->itemDelegate())->Reset();
   listSelFP->clear();
