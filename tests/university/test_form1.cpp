@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -21,6 +22,11 @@
 #include "catalog/settings.h"
 #include "grados/form1.h"
 #include "grados/structure_animation.h"
+#include "est_grados/form_est_gra.h"
+#include "pasarelaFP/form6.h"
+#include <QComboBox>
+#include <QTextBrowser>
+#include <QTimer>
 #include "hintU/mon_hint.h"
 #include "platform/services.h"
 #include "platform/sheet_printer.h"
@@ -643,4 +649,102 @@ TEST_F(DegreeScreen, StructureAnimationStepsToTheEnd) {
   anim->BotAcabarG->click();
   EXPECT_FALSE(Shown(anim));
   EXPECT_TRUE(anim->BotAvanza->isEnabled());
+}
+
+// ------------------------------------------------------------------ the companion screens
+
+TEST_F(DegreeScreen, BridgesPanelsOpenFromTheDegreeScreenAndReturn) {
+  TForm6 bridges(*ctx, BridgesHooks{[this](const QString& target) {
+    opened.push_back(target);
+    return true;
+  }});
+  nav->Register(ScreenId::Bridges, &bridges);
+  form->hide();
+  form->show();
+  ASSERT_TRUE(form->BotCorte->isEnabled());
+
+  form->BotMenuGradosClick();
+  form->ListramasClick(0);
+  form->listgradosMouseUp(1);
+  form->BotCorte->click();
+  ASSERT_TRUE(bridges.isVisible());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(bridges.PanelCorte->isHidden());
+  bridges.Buttoncorte6->click();
+  EXPECT_EQ(bridges.LabelMasde->text(), bridges.Buttoncorte6->text());
+  // Historia (9,5 and 12,3) and the degrees of the fixture with marks of 6 or more.
+  ASSERT_GT(bridges.L->rowCount(), 0);
+  EXPECT_EQ(bridges.L->item(0, 0)->text(), QStringLiteral("Historia"));
+  EXPECT_EQ(bridges.L->item(0, 1)->text(), QStringLiteral(" 2  ( 2)"));
+  bridges.LClick(0);
+  ASSERT_EQ(bridges.listcalc->rowCount(), 2);
+  EXPECT_EQ(bridges.listcalc->item(1, 1)->text(), QStringLiteral("12,3"));
+  bridges.ButtonCorte8->click();  // 10 or more: the grid of places empties
+  EXPECT_EQ(bridges.listcalc->rowCount(), 0);
+  bridges.BotCerrar3->click();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(bridges.isVisible());
+
+  // Weighting documents: only ".pdf" in any case, sorted; a double-click opens one.
+  for (const char* sub : {"caminal18_19/pdf", "caminal18_19/cas/info"}) QDir().mkpath(folder.ExeFolder() + QString::fromLatin1(sub));
+  folder.Write("pdf/b.PDF", "%PDF");
+  folder.Write("pdf/a.pdf", "%PDF");
+  folder.Write("pdf/notas.txt", "x");
+  form->BotPonde->click();
+  ASSERT_EQ(bridges.ListUnis->count(), 2);
+  EXPECT_EQ(bridges.ListUnis->item(0)->text(), QStringLiteral("a.pdf"));
+  EXPECT_EQ(bridges.ListUnis->currentRow(), 0);
+  bridges.ListUnisDblClick(1);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_TRUE(opened.back().endsWith(QStringLiteral("caminal18_19/pdf/b.PDF"))) << opened.back().toStdString();
+  bridges.Botcerrar4->click();
+
+  // Information: entry 2 of the chooser, the banner turning, a page that is not there.
+  folder.Write("cas/info/becas.html", "<html><body><h1>Becas</h1><a href=\"https://www.becaseducacion.gob.es\">web</a></body></html>");
+  form->botinfo3->click();
+  EXPECT_EQ(bridges.ComboInfo->currentIndex(), 2);
+  EXPECT_EQ(bridges.ComboInfo->count(), 4);
+  EXPECT_TRUE(bridges.WebBrowser1->toPlainText().startsWith(QStringLiteral("Becas")));
+  EXPECT_TRUE(bridges.Timermueve->isActive());
+  const QString banner = bridges.Labelinfo->text();
+  bridges.TimermueveTimer();
+  EXPECT_EQ(bridges.Labelinfo->text(), banner.mid(1) + banner.at(0));
+  emit bridges.WebBrowser1->anchorClicked(QUrl(QStringLiteral("https://www.becaseducacion.gob.es")));
+  EXPECT_EQ(opened.back(), QStringLiteral("https://www.becaseducacion.gob.es"));
+  bridges.ComboInfoChange(0);  // not in the fixture
+  EXPECT_FALSE(reporter.errors.isEmpty());
+  bridges.ButtonRetroN->click();
+  EXPECT_FALSE(bridges.Timermueve->isActive());
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(DegreeScreen, DegreeStatisticsRedrawTheLastChartWhenReopened) {
+  TFormEstGra stats(*ctx, DegreeStatsHooks{[this](const QString& target) {
+    opened.push_back(target);
+    return true;
+  }});
+  nav->Register(ScreenId::DegreeStatistics, &stats);
+  form->hide();
+  form->show();
+  form->ButEstadisticas->click();
+  ASSERT_TRUE(stats.isVisible());
+  EXPECT_EQ(stats.LabelEst1->text(), QStringLiteral("cas 408"));
+  stats.ButtonDific->click();
+  EXPECT_EQ(stats.CurrentChart(), estgra::Chart::Performance);
+  EXPECT_FALSE(stats.ButtonMas22->isHidden());
+  EXPECT_TRUE(stats.ButtonMas1->isHidden());
+  stats.ButtonMas21->click();  // the document is not in the fixture: said, not opened
+  EXPECT_FALSE(reporter.errors.isEmpty());
+  stats.ButtonRetroEsta->click();
+  EXPECT_TRUE(stats.ButtonMas22->isHidden());
+  EXPECT_TRUE(form->isVisible());
+  form->ButEstadisticas->click();
+  EXPECT_EQ(stats.LabelEst1->text(), QStringLiteral("cas 422"));
+  EXPECT_FALSE(stats.ButtonMas22->isHidden());
+  // The chart is drawn: green bars where the rows are.
+  const QImage chart = stats.chart1->grab().toImage();
+  EXPECT_EQ(QColor(chart.pixel(355, estgra::RowTop(2) + 10)).green() > 100, true);
+  stats.ButtonTrabajo->click();
+  stats.ButtonMas32->click();
+  EXPECT_TRUE(opened.back().startsWith(QStringLiteral("https://")));
 }
