@@ -10,6 +10,7 @@
 #include "est_grados/form_est_gra.h"
 #include "estadistica/estadisticas.h"
 #include "formconsejo/formcon.h"
+#include "formlomce/flomce.h"
 #include "grados/form1.h"
 #include "itinerarios/form2.h"
 #include "medio/form3.h"
@@ -53,6 +54,8 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TCertifica(ctx); }, true});
   order.push_back({16, 90, ScreenId::Professions, "profe",
                    [](AppContext& ctx) -> QWidget* { return new Tprofe(ctx); }, true});
+  order.push_back({18, 0, ScreenId::Lomce, "Flomce",
+                   [](AppContext& ctx) -> QWidget* { return new TFlomce(ctx); }, true});
   return order;
 }
 

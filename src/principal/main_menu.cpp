@@ -424,7 +424,7 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
 
   // 10.
   data.inAssistant = false;
-  model_.gradoMedioFirstVisit = true;
+  data.gradoMedioFirstVisit = true;
   data.fontSizeAdjust = logicalDpiX() <= 100 ? 0 : -2;
   ctx_.hints.SetHintDelay(30000);
 
@@ -731,9 +731,6 @@ void Tform0::showEvent(QShowEvent* event) {
     if (w != this && w->objectName() == QLatin1String("Bienvenida") && w->isVisible()) w->close();
   raise();
   activateWindow();
-  // The assistant, created after this screen, takes the hint delay down to 0 again; while this
-  // build has no assistant the menu does it, or the doors' hints would wait 30 seconds.
-  if (!ctx_.nav.Has(ScreenId::Assistant) && ctx_.hints.HintDelay() == 30000) ctx_.hints.SetHintDelay(0);
   UpdateDoorAvailability();
   ApplyState();
   if (ctx_.data.animatedMenuActive && !TimerAyuda.isActive()) TimerAyuda.start();
@@ -802,9 +799,7 @@ void Tform0::OpenDoorScreen(int door) {
   if (!screen) return;
   if (door == 6) ctx_.data.helpTick = 0;
   if (door == 11) ctx_.data.inAssistant = true;
-  if (screen->metaObject()->indexOfMethod("EnterFromMainMenu(int)") >= 0)
-    QMetaObject::invokeMethod(screen, "EnterFromMainMenu", Qt::DirectConnection, Q_ARG(int, door));
-  ctx_.nav.Show(info->target, this);
+  ctx_.nav.EnterAsDoor(info->target, door, this);
 }
 
 void Tform0::LabelDejarClick() {

@@ -174,7 +174,7 @@ TEST_F(MenuTest, DoorWithoutItsScreenIsDisabledAndSaysSo) {
   EXPECT_TRUE(grados->toolTip().startsWith(QStringLiteral("cas 306")));
   EXPECT_EQ(m.DoorLabel(11)->toolTip(), UnavailableNotice());
   EXPECT_FALSE(m.LabelDejar->isEnabled());
-  EXPECT_EQ(hints.HintDelay(), 0) << "without the assistant nobody else shortens the hint delay";
+  EXPECT_EQ(hints.HintDelay(), 30000) << "the menu keeps its own delay; only the assistant shortens it";
 
   QTest::mouseClick(grados, Qt::LeftButton);
   m.DoorClick(1);  // even a click that gets through does nothing
