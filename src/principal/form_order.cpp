@@ -4,6 +4,7 @@
 
 #include "MapaEstrellas/form7.h"
 #include "animacion/form9.h"
+#include "asistente/form5.h"
 #include "aviso/form4.h"
 #include "bienvenidaU/bienvenida.h"
 #include "certifiU/certifica.h"
@@ -46,6 +47,8 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TFormCon(ctx); }, false});
   order.push_back({10, 0, ScreenId::EsoItineraries, "Form2",
                    [](AppContext& ctx) -> QWidget* { return new TForm2(ctx); }, true});
+  order.push_back({11, 40, ScreenId::Assistant, "Form5",
+                   [](AppContext& ctx) -> QWidget* { return new TForm5(ctx); }, false});
   order.push_back({12, 50, ScreenId::GradoMedio, "Form3",
                    [](AppContext& ctx) -> QWidget* { return new TForm3(ctx); }, false});
   order.push_back({13, 60, ScreenId::Dialog, "Form4",
