@@ -368,6 +368,8 @@ void TForm5::ApplyState() {
 
 void TForm5::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Whatever way the student came in, the screens opened from here come back here.
+  ctx_.data.inAssistant = true;
   if (savedHintDelay_ < 0) savedHintDelay_ = ctx_.hints.HintDelay();
   ctx_.hints.SetHintDelay(0);
   model_.Activate();
