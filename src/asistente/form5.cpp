@@ -346,8 +346,12 @@ void TForm5::ApplyState() {
   }
   PanelFP2->setVisible(model_.fp2());
   if (model_.fp2()) {
-    ListFP2->clear();
-    ListFP2->addItems(model_.fp2Lines());
+    QStringList shown;
+    for (int i = 0; i < ListFP2->count(); ++i) shown << ListFP2->item(i)->text();
+    if (shown != model_.fp2Lines()) {
+      ListFP2->clear();
+      ListFP2->addItems(model_.fp2Lines());
+    }
     PanelFP2->move(model_.fp2Left(), 0);
     PanelFP2->raise();
   }
