@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "medio/form3.h"
 #include "principal/main_menu.h"
 #include "widgets/screen_kit.h"
 
@@ -422,7 +423,7 @@ void TForm5::BranchButtonClick(Btn b) {
     case Btn::BtGM:
       // The title browser, not the questionnaire, with the buttons arriving by helicopter.
       data.startGMQuestionnaire = false;
-      data.gradoMedioFirstVisit = true;
+      if (auto* medio = ctx_.nav.As<TForm3>(ScreenId::GradoMedio)) medio->SetFirstVisit(true);
       break;
     default: break;
   }

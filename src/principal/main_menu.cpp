@@ -424,7 +424,7 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
 
   // 10.
   data.inAssistant = false;
-  data.gradoMedioFirstVisit = true;
+  model_.gradoMedioFirstVisit = true;
   data.fontSizeAdjust = logicalDpiX() <= 100 ? 0 : -2;
   ctx_.hints.SetHintDelay(30000);
 

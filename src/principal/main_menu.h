@@ -113,8 +113,8 @@ class Tform0 : public QWidget {
   // The data update's controls on the settings panel; hidden until the update is offered.
   void SetUpdateOffered(bool offered);
 
-  bool GradoMedioFirstVisit() const { return ctx_.data.gradoMedioFirstVisit; }
-  void ClearGradoMedioFirstVisit() { ctx_.data.gradoMedioFirstVisit = false; }
+  bool GradoMedioFirstVisit() const { return model_.gradoMedioFirstVisit; }
+  void ClearGradoMedioFirstVisit() { model_.gradoMedioFirstVisit = false; }
 
   // Controls.
   mainmenu::MenuWall* mosaico;

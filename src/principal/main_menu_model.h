@@ -189,6 +189,9 @@ class MainMenuModel {
   int doorY() const { return doorY_; }
   int doorTop() const { return doorTop_; }
 
+  // The Grado Medio screen's first visit, cleared by that screen when it first shows.
+  bool gradoMedioFirstVisit = true;
+
   // Tile size for the zoom (the size of MenuTile).
   int tileW = 0, tileH = 0;
 

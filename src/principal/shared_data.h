@@ -118,10 +118,6 @@ class SharedData {
   std::string studentHeader;
   // Set when the Grado Medio screen is shown to run its questionnaire at once.
   bool startGMQuestionnaire = false;
-  // The Grado Medio screen's next showing is a first visit: its buttons arrive by helicopter. Set
-  // when the main menu is created and by the assistant's Grado Medio button; the Grado Medio
-  // screen clears it when it shows.
-  bool gradoMedioFirstVisit = true;
 
   // The professional certificates tables the certificates screen loads when it is created; the
   // catalogue of titles reads them here.
