@@ -639,6 +639,7 @@ void TForm1::PlaceDetailArea(int offset) {
 }
 
 void TForm1::ShowOnly(QWidget* detail) {
+  LabelMarks->hide();  // the views with marks show it again
   for (QWidget* w : {static_cast<QWidget*>(ListSel), static_cast<QWidget*>(listSel2), static_cast<QWidget*>(GridNotas),
                      static_cast<QWidget*>(RichSalidas)})
     w->setVisible(w == detail);

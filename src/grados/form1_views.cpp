@@ -70,7 +70,7 @@ void TForm1::BuildStudyControls() {
   // Under the detail area: where the marks on view come from.
   LabelMarks = new QLabel(Panelinicio);
   LabelMarks->setObjectName(QStringLiteral("LabelMarks"));
-  LabelMarks->setGeometry(470, 672, 530, 36);
+  LabelMarks->setGeometry(470, 641, 530, 30);
   LabelMarks->setFont(Arial(8 + ctx_.data.fontSizeAdjust));
   LabelMarks->setWordWrap(true);
   LabelMarks->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
@@ -105,6 +105,9 @@ void TForm1::ApplyStudyCaptions() {
 }
 
 void TForm1::ShowMarksLabel(bool show) {
+  // Right under the detail area, wherever the current view has placed it.
+  LabelMarks->move(PanelSel->x(), PanelSel->geometry().bottom() + 3);
+  LabelMarks->raise();
   LabelMarks->setVisible(show && !LabelMarks->text().trimmed().isEmpty());
 }
 
