@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <map>
 #include <memory>
 
@@ -226,6 +228,30 @@ TEST_F(WalkThroughTest, ClassicMenuIconAndPanelOpenTheMainMenu) {
   EXPECT_TRUE(m.DXTimer.isActive());
   m.DXDrawClick(panel.panel.center());
   EXPECT_TRUE(menu0->isVisible());
+}
+
+TEST_F(WalkThroughTest, TheWheelWalksLikeAClickExceptOverThePanelIcons) {
+  Start();
+  DoorScreen* menu0 = Screen(ScreenId::MainMenu);
+  Tform9& m = Make();
+  m.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  Run(4000);
+  auto wheel = [&m](const QPointF& at) {
+    QWheelEvent e(at, m.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(&m, &e);
+  };
+  const PanelLayout panel = PanelFor(m.art(), QSizeF(m.size()));
+  wheel(panel.menuIcon.center());
+  wheel(panel.exitDoor.center());
+  EXPECT_FALSE(menu0->isVisible());
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_FALSE(m.building().Walking());
+
+  wheel(QPointF(512, 150));
+  EXPECT_TRUE(m.building().Walking());
+  EXPECT_FALSE(m.building().TitleShown());
 }
 
 TEST_F(WalkThroughTest, ExitDoorAsksBeforeLeaving) {
