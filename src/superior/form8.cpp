@@ -35,7 +35,9 @@ const QColor kPurple(128, 0, 128);
 
 // Left column: the families and titles, the title menu, the maps; right: the detail area.
 const QRect kLabelFP1(40, 56, 420, 40);
-const QRect kPanelFP(362, 260, 300, 196);
+// The start panel stands in the detail area, so it never covers the family groups it comes back
+// beside (row 0 of a group's families shows both).
+const QRect kPanelFP(585, 250, 300, 196);
 const QRect kListPreFam(40, 110, 420, 301);
 const QRect kListTitFP(40, 360, 420, 330);
 const QRect kPanelFpTit(40, 110, 420, 7 * 44 + 12);
