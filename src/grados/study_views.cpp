@@ -111,6 +111,12 @@ Sheet DoublesSheet(const catalog::UniversityData& u, int degree, const LineText&
   sheet.lines = DoublesOfListedDegree(u, degree);
   for (size_t i = 0; i < sheet.lines.size(); ++i)
     if (StartsWith(sheet.lines[i], "   ")) sheet.bold.push_back(static_cast<int>(i) + 1);
+  // The marks are not official: the sheet says so under them, as the screen does.
+  const std::string note = kDoubleMarksNoteLine > 0 ? Trim(text(kDoubleMarksNoteLine)) : std::string();
+  if (!note.empty() && !sheet.lines.empty()) {
+    sheet.lines.emplace_back();
+    sheet.lines.push_back(note);
+  }
   return sheet;
 }
 

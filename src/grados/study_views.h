@@ -36,7 +36,7 @@ std::vector<DoubleMenuRow> DoubleDegreeMenu(const catalog::UniversityData& u, co
 std::vector<std::string> DoublesOfListedDegree(const catalog::UniversityData& u, int degree);
 
 // The printed list of those doubles: title text line 242 + ": " + the degree's name; the
-// university headings bold.
+// university headings bold; the note that the marks are illustrative at the end.
 Sheet DoublesSheet(const catalog::UniversityData& u, int degree, const LineText& text);
 
 // The doubles of the selected degree for the detail grid and the star map.

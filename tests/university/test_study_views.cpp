@@ -93,6 +93,9 @@ TEST_F(Doubles, PrintedSheetHasTheDegreeInItsTitleAndBoldUniversities) {
   const auto sheet = grados::DoublesSheet(u, 2, Line);
   EXPECT_EQ(sheet.title, "Dobles grados: Derecho");
   EXPECT_EQ(sheet.bold, (std::vector<int>{1, 4}));
+  // The note that the marks are illustrative closes the sheet.
+  ASSERT_GE(sheet.lines.size(), 2u);
+  EXPECT_EQ(sheet.lines.back(), Line(grados::kDoubleMarksNoteLine));
 }
 
 TEST_F(Doubles, SelectedDegreeMarksTheCommunitiesAndFillsTheGrid) {
