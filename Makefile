@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl1-mesa-dev \
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-liberation fonts-dejavu-core \
-  clang libclang-rt-14-dev libzip-dev desktop-file-utils libssl-dev openssl zip
+  clang libclang-rt-14-dev libzip-dev desktop-file-utils libssl-dev openssl zip qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench fuzz fuzz-build fuzz-smoke fuzz-run screenshots clean \

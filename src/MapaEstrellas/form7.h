@@ -32,6 +32,9 @@ class TForm7 : public QWidget {
   // A click on community r (1..19).
   void CommunityClicked(int region);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   AppContext& ctx_;
 };

@@ -7,7 +7,8 @@
 #include "principal/shared_data.h"
 
 TForm4::TForm4(const SharedData& data, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Caminal"));
   setFixedSize(382, 144);
   setModal(true);

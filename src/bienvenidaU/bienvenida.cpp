@@ -1,11 +1,17 @@
 #include "bienvenidaU/bienvenida.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "principal/shared_data.h"
+
+#include <algorithm>
 
 TBienvenida::TBienvenida(const SharedData& data, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -44,6 +50,25 @@ TBienvenida::TBienvenida(const SharedData& data, QWidget* parent)
 
   adjustSize();
   setMinimumWidth(360);
+  resize(std::max(width(), 360), height());
+  // In the middle of the display.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TBienvenida::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shown_.isValid()) shown_.start();
+}
+
+void TBienvenida::closeEvent(QCloseEvent* event) {
+  const qint64 left = shown_.isValid() ? kMinimumShownMs - shown_.elapsed() : 0;
+  if (left > 0) {
+    event->ignore();
+    QTimer::singleShot(static_cast<int>(left), this, &QWidget::close);
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void TBienvenida::SetProgress(int value) {

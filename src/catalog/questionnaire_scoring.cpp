@@ -1,6 +1,7 @@
 #include "catalog/questionnaire_scoring.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace catalog {
 
@@ -204,6 +205,7 @@ std::vector<int> AdviceLinesOfArea(int area) {
 }
 
 ShortVerdict ShortSheetVerdict(double overall, bool anyWeakArea, bool& graceAvailable) {
+  overall = ShownMark(overall);
   ShortVerdict v;
   if (overall > 6.0) {
     v.lines = {142, 143, 0, 0};
@@ -228,6 +230,8 @@ std::string FormatMark(double mark) {
   std::snprintf(buffer, sizeof buffer, "%4.1f", mark);
   return buffer;
 }
+
+double ShownMark(double mark) { return std::strtod(FormatMark(mark).c_str(), nullptr); }
 
 std::vector<int> BubbleRank(const std::vector<double>& marks) {
   const int n = static_cast<int>(marks.size());

@@ -100,11 +100,15 @@ struct ShortVerdict {
   int closingLine = 0;         // s6
   bool passed = false;         // the new FirstPartPassed
 };
-// `graceAvailable` is cleared when the second-chance texts are used.
+// `graceAvailable` is cleared when the second-chance texts are used. The mark is judged as the
+// sheet shows it (ShownMark).
 ShortVerdict ShortSheetVerdict(double overall, bool anyWeakArea, bool& graceAvailable);
 
 // A mark as the sheets show it: width 4, one decimal (" 7.3", "10.0").
 std::string FormatMark(double mark);
+// The value of the mark as shown: what every verdict compares, so the text beside a mark never
+// contradicts the figure.
+double ShownMark(double mark);
 
 // ---------------------------------------------------------------------------------------------
 // Ranking

@@ -150,9 +150,11 @@ std::string UniversityData::CommunityName(int c) const {
 
 // ------------------------------------------------------------------------------ own readers
 
-int ReadSubjects(const std::string& path, UniversityData& u) {
+int ReadSubjects(Readers& readers, const std::string& path, UniversityData& u) {
   auto lines = ReadFileLines(path);
   if (!lines) throw CannotOpen(path);
+  if (lines->size() > static_cast<size_t>(UniversityData::kSubjects))
+    ReportIgnored(readers.reporter(), path, UniversityData::kSubjects, lines->size());
   int n = 0;
   for (const auto& line : *lines) {
     if (n == UniversityData::kSubjects) break;
@@ -265,6 +267,14 @@ void ReadDegreeRecords(Readers& readers, const std::string& path, UniversityData
     int f[14];
     for (int j = 0; j < 14; ++j) f[j] = PieceValue(pieces[static_cast<size_t>(j)], path, k);
     DegreeRecord& r = u.records[static_cast<size_t>(k)];
+    // The branch picks the degree's list, icon and requirement texts: one outside 1-5 leaves the
+    // degree out of every branch list, so it is told rather than passed over.
+    if (f[0] < 1 || f[0] > 5)
+      readers.reporter().Error(QStringLiteral("Fichero %1, línea %2: la rama %3 no está entre 1 y 5; el grado no "
+                                              "aparecerá en ninguna rama.")
+                                   .arg(Q(path))
+                                   .arg(k)
+                                   .arg(f[0]));
     r.branch = f[0];
     r.group = f[1];
     r.itinerary1 = f[2];
@@ -438,8 +448,16 @@ bool ReadPlaceSections(Readers& readers, const std::string& path, const std::arr
       if (IsBlank(line)) continue;
       const TArreglo pieces = SplitFields(line, ';');
       const int lineNo = static_cast<int>(next) + 1;
-      const int count = std::min(PieceValue(pieces[0], path, lineNo), PlaceSections::kTitles);
-      if (count < 0) throw BadLine(path, lineNo, QStringLiteral("la cuenta %1 es negativa.").arg(count));
+      const int announced = PieceValue(pieces[0], path, lineNo);
+      if (announced < 0) throw BadLine(path, lineNo, QStringLiteral("la cuenta %1 es negativa.").arg(announced));
+      const int count = std::min(announced, PlaceSections::kTitles);
+      if (announced > count)
+        readers.reporter().Error(QStringLiteral("Fichero %1, línea %2: anuncia %3 títulos; sólo caben %4 y los "
+                                                "demás no se leen.")
+                                     .arg(Q(path))
+                                     .arg(lineNo)
+                                     .arg(announced)
+                                     .arg(PlaceSections::kTitles));
       if (static_cast<int>(pieces.size()) <= count)
         throw BadLine(path, lineNo, QStringLiteral("anuncia %1 títulos y trae %2.").arg(count).arg(pieces.size() - 1));
       row[0] = count;
@@ -452,7 +470,7 @@ bool ReadPlaceSections(Readers& readers, const std::string& path, const std::arr
 // ------------------------------------------------------------------------------ loading order
 
 void LoadLanguageFiles(Readers& readers, const std::string& folder, UniversityData& u) {
-  ReadSubjects(folder + "materiasp", u);                                          // 1
+  ReadSubjects(readers, folder + "materiasp", u);                                         // 1
   if (auto n = readers.ReadListFile(folder + "carreran", u.degrees, 60)) {        // 2
     u.degreeCount = *n;
     if (u.degreeCount > UniversityData::kMaxDegrees) {

@@ -277,8 +277,9 @@ void LoadRootFiles(Readers& readers, const std::string& root, UniversityData& u)
 
 // --- the small readers, one per file (each also used on its own by the tests)
 
-// materiasp: line s stored as read, up to 70 characters. Throws DataError when missing.
-int ReadSubjects(const std::string& path, UniversityData& u);
+// materiasp: line s stored as read, up to 70 characters; lines past the capacity are reported.
+// Throws DataError when missing.
+int ReadSubjects(Readers& readers, const std::string& path, UniversityData& u);
 // lugar. Throws DataError when missing or when columns 1-2 of a line are not a number.
 int ReadPlaces(Readers& readers, const std::string& path, UniversityData& u);
 // comuint: columns 15.. (100 characters) without trailing blanks, at most 20 lines.

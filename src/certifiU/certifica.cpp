@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
 #include "catalog/data_error.h"
 #include "catalog/sprite_pack.h"
@@ -13,6 +14,7 @@
 #include "platform/sheet_printer.h"
 #include "principal/main_menu.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The image lists are compiled into the program's static library; its resources must be
 // registered by name, or the linker leaves them out.
@@ -126,14 +128,15 @@ TCertifica::TCertifica(AppContext& ctx, Hooks hooks, QWidget* parent)
     hooks_.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture};
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+                                         Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, false, fontSize, bold);
     };
   }
   if (!hooks_.openUrl) hooks_.openUrl = [](const QString& url) { return platform::ShellOpen(url); };
 
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   ImageListIconos = IconList();
   if (auto* menu = ctx_.nav.As<Tform0>(ScreenId::MainMenu)) HelpFrames = menu->art().girl;
   if (HelpFrames.empty()) HelpFrames = mainmenu::LoadMenuArt().girl;
@@ -507,4 +510,7 @@ void TCertifica::BotImprimirClick() {
   hooks_.print(lines, n, 12, bold);
 }
 
-void TCertifica::BotInternetMouseUp() { hooks_.openUrl(QString::fromLatin1(certifi::kCertificatesWebPage)); }
+void TCertifica::BotInternetMouseUp() {
+  if (!hooks_.openUrl(QString::fromLatin1(certifi::kCertificatesWebPage)))
+    ctx_.reporter.Message(Text(catalog::common_lines::kNoBrowser));
+}

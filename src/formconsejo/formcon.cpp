@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "aviso/form4.h"
+#include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
 #include "catalog/data_error.h"
 #include "catalog/sprite_pack.h"
@@ -22,6 +23,7 @@
 #include "principal/exit_paths.h"
 #include "principal/main_menu.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The image lists are compiled into the program's static library; its resources must be
 // registered by name, or the linker leaves them out.
@@ -122,12 +124,14 @@ TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent)
     };
   }
   if (!hooks_.choosePrinter)
-    hooks_.choosePrinter = [this](catalog::BoldLines& bold) {
+    hooks_.choosePrinter = [this](catalog::BoldLines& bold, bool nextSheet) {
+      if (nextSheet) platform::ProposeNextSheetFile(platform::SheetPrinter());
       return platform::AskPrinter(this, platform::SheetPrinter(), bold);
     };
   if (!hooks_.print) {
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool columns, catalog::BoldLines& bold) {
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture};
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+                                         Text(catalog::common_lines::kPrintFailed)};
       QPrinter& printer = platform::SheetPrinter();
       return columns ? platform::PrintSheetColumns(printer, header, lines, n, false, bold)
                      : platform::PrintSheet(printer, header, lines, n, true, 12, bold);
@@ -135,6 +139,8 @@ TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent)
   }
   if (!hooks_.question)
     hooks_.question = [this](const QString& text) {
+      auto* dialog = ctx_.nav.As<TForm4>(ScreenId::Dialog);
+      if (dialog) return dialog->Ask(text);
       return QMessageBox::question(this, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
   if (!hooks_.save)
@@ -144,8 +150,8 @@ TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent)
   if (!hooks_.confirmExit) hooks_.confirmExit = [this] { return ConfirmExitFromScreen(ctx_, this); };
 
   // Window 1024 x 768 at (0, 0); floor and bands.
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   ImageListIconos = LoadIcons();
   for (const QPixmap& frame : mainmenu::LoadMenuArt().girl) HelpFrames.push_back(frame);
   BuildControls();
@@ -596,10 +602,10 @@ void TFormCon::ImpResulClick() {
   catalog::PrintLines& lines = ctx_.data.sheets.printLines;
   catalog::BoldLines& bold = ctx_.data.sheets.boldLines;
   model_->BuildFirstSheet(lines, bold);
-  if (!hooks_.choosePrinter(bold)) return;
+  if (!hooks_.choosePrinter(bold, false)) return;
   hooks_.print(lines, formconsejo::kFirstSheetLast, false, bold);
   const int last = model_->BuildSecondSheet(lines, bold, 0);
-  if (hooks_.question(Text(274) + QStringLiteral(" ??")))
+  if (hooks_.question(Text(274) + QStringLiteral(" ??")) && hooks_.choosePrinter(bold, true))
     hooks_.print(lines, last, true, bold);
   else
     bold.Clear();  // the next sheet of any screen starts without these

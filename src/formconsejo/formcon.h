@@ -33,9 +33,10 @@ struct AdviceScreenHooks {
   // The name dialog holding a proposed name; no value when the student answers no. Default: the
   // small dialog with its name field.
   std::function<std::optional<QString>(const QString& prompt, const QString& proposed)> askName;
-  // The print dialog; false when cancelled (the bold list is then emptied). Default: the
-  // platform's print dialog on the run's printer.
-  std::function<bool(catalog::BoldLines&)> choosePrinter;
+  // The print dialog; false when cancelled (the bold list is then emptied). Each sheet is a job of
+  // its own with its own dialog; `nextSheet` is set for the second, whose file (when printing to
+  // one) must not be the first's. Default: the platform's print dialog on the run's printer.
+  std::function<bool(catalog::BoldLines&, bool nextSheet)> choosePrinter;
   // Prints entries 1..n with entry 0 as title on the chosen printer: the portrait sheet in fixed
   // pitch at size 12, or (columns) the three-column sheet in the proportional font.
   std::function<bool(catalog::PrintLines&, int n, bool columns, catalog::BoldLines&)> print;

@@ -311,7 +311,7 @@ std::string AverageText(double averageTenths) {
 }
 
 std::vector<std::string> RequirementsSummary(const UniversityData& u, int degree, const LineText& text,
-                                             bool catalogue) {
+                                             bool catalogue, bool weightingsButton) {
   std::vector<std::string> lines;
   auto add = [&](const std::string& line) { lines.push_back(Cut(line, 60)); };
   if (!u.ValidDegree(degree)) return lines;
@@ -350,8 +350,10 @@ std::vector<std::string> RequirementsSummary(const UniversityData& u, int degree
   add("");
   add(text(730));
   if (catalogue) return lines;
-  add(text(731));
-  add(text(732));
+  if (weightingsButton) {
+    add(text(731));
+    add(text(732));
+  }
   add("");
   add("- " + text(717));
   for (int t = 711; t <= 715; ++t) add(text(t));
@@ -412,7 +414,12 @@ Sheet UniversityListSheet(const std::string& universityName, const std::vector<G
   Sheet sheet;
   sheet.title = text(289) + ": " + universityName;
   sheet.lines.push_back(Cut("    " + text(48) + std::string(24, ' ') + text(296), 65));
-  for (const auto& row : rows) sheet.lines.push_back(Cut(FitWidth(row.text, 50) + row.mark, 65));
+  // The screen's entry marker "<" is not printed.
+  for (const auto& row : rows) {
+    std::string text = row.text;
+    if (!text.empty() && text[0] == '<') text[0] = ' ';
+    sheet.lines.push_back(Cut(FitWidth(text, 50) + row.mark, 65));
+  }
   for (size_t k = 0; k < sheet.lines.size(); ++k) {
     const std::string& l = sheet.lines[k];
     if ((!l.empty() && l[0] == '-') || l.rfind("   ", 0) == 0) sheet.bold.push_back(static_cast<int>(k) + 1);
@@ -442,9 +449,10 @@ Sheet DegreeSheet(const UniversityData& u, int degree, const std::vector<Profile
   Sheet sheet;
   const std::string name = u.DegreeLabel(degree);
   sheet.title = name.size() > 49 ? name : Cut(text(522) + ": " + name, 60);
-  // The universities, with the entry marker "<" left out of the print.
+  // The universities, with the entry marker "<" left out of the print and a blank between a
+  // university's name (35 characters) and its mark, so a long name never runs into it.
   for (std::string line : UniversitiesOfDegree(u, degree, text).entries) {
-    if (!line.empty() && line[0] == '<') line[0] = ' ';
+    if (!line.empty() && line[0] == '<') line = " " + FitWidth(line.substr(1, 35), 35) + " " + line.substr(std::min<size_t>(36, line.size()));
     sheet.lines.push_back(line);
   }
   sheet.bold.push_back(2);  // "Not."

@@ -150,9 +150,11 @@ CutOffSummary ComputeCutOffSummary(const catalog::DegreePlaces& places);
 std::string AverageText(double averageTenths);
 
 // The requirements summary of a degree (each line at most 60 characters). With `catalogue`, the
-// summary stops after text line 730, as the catalogue of titles wants it.
+// summary stops after text line 730, as the catalogue of titles wants it. Without
+// `weightingsButton` (the screen cannot show the weighting tables yet) the two lines that send the
+// student to that button are left out.
 std::vector<std::string> RequirementsSummary(const catalog::UniversityData& u, int degree, const LineText& text,
-                                             bool catalogue = false);
+                                             bool catalogue = false, bool weightingsButton = true);
 
 enum class ProfileColour { Maroon, Green };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMetaObject>
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "MapaEstrellas/form7.h"
+#include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
 #include "catalog/data_error.h"
 #include "catalog/sprite_pack.h"
@@ -28,6 +30,7 @@
 #include "principal/exit_paths.h"
 #include "widgets/map_view.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The image lists are compiled into the program's static library; its resources must be
 // registered by name, or the linker leaves them out.
@@ -232,7 +235,8 @@ TForm1::TForm1(AppContext& ctx, Hooks hooks, QWidget* parent)
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool fixedPitch, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture};
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+                                         Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, fixedPitch, fontSize, bold);
     };
   }
@@ -240,8 +244,8 @@ TForm1::TForm1(AppContext& ctx, Hooks hooks, QWidget* parent)
   if (!hooks_.confirmExit) hooks_.confirmExit = [this] { return ConfirmExitFromScreen(ctx_, this); };
 
   // 1-2. Place and size, frame strips, pictures.
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   ImageListRamas = LoadImageList(QStringLiteral(":/img/branches.png"), 40, 7);
   ImageList1 = LoadImageList(QStringLiteral(":/img/degree_list.png"), 16, 6);
   BuildControls();
@@ -564,9 +568,16 @@ void TForm1::UpdateMenuAvailability() {
   const bool bridges = ctx_.nav.Has(ScreenId::Bridges);
   for (QPushButton* b : {botinfo2, botinfo3, BotCorte, BotPonde}) b->setEnabled(bridges);
   ButEstadisticas->setEnabled(ctx_.nav.Has(ScreenId::DegreeStatistics));
-  for (QPushButton* b : {BotMenuDobles, BotMenuArtes, BotMenuDepor, BotMaster, botinfo1, BotDoblesCar, botinfo2,
-                         botinfo3, BotCorte, BotPonde, ButEstadisticas})
+  // A disabled entry says why, so that nothing invites a click that does nothing.
+  const QString notYet = Text(catalog::common_lines::kNotYetAvailable);
+  for (QPushButton* b : {BotMenuDobles, BotMenuArtes, BotMenuDepor, BotMaster, botinfo1, BotDoblesCar, BotArtesPlas,
+                         BotMusica, BotDanza, BotDramatico, botinfo2, botinfo3, BotCorte, BotPonde, ButEstadisticas}) {
     b->setCursor(b->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QString tip = b->property("ownHint").isValid() ? b->property("ownHint").toString() : b->toolTip();
+    b->setProperty("ownHint", tip);
+    if (!b->isEnabled()) tip = tip.isEmpty() ? notYet : tip + QStringLiteral("\n\n") + notYet;
+    b->setToolTip(tip);
+  }
 }
 
 void TForm1::EnterFromMainMenu(int) {
@@ -616,6 +627,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       PanelMenu2->hide();
     } else if (watched == BotMenuUni || watched == BotMenuDobles || watched == BotMenuDepor ||
                watched == Panelinicio) {
+      // A move over a menu that the menu's own widgets let through reaches the floor too: only the
+      // floor itself closes the sub-menus, or they would close as the pointer goes onto them.
+      if (watched == Panelinicio) {
+        const QPoint at = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent*>(event)->position().toPoint()
+                                                              : Panelinicio->mapFromGlobal(QCursor::pos());
+        const QWidget* under = Panelinicio->childAt(at);
+        for (const QWidget* menu : {static_cast<QWidget*>(PanelMenu), static_cast<QWidget*>(PanelMenu2),
+                                    static_cast<QWidget*>(PanelMenu4)})
+          if (under && !menu->isHidden() && (under == menu || menu->isAncestorOf(under)))
+            return QWidget::eventFilter(watched, event);
+      }
       PanelMenu2->hide();
       PanelMenu4->hide();
       if (watched == Panelinicio) mapa->PanelMapa()->hide();
@@ -935,7 +957,8 @@ void TForm1::GridNotasDblClick(int row) {
 void TForm1::BotIntUniMouseUp() {
   const catalog::Place& place = u_->PlaceAt(SelectedPlace);
   if (SelectedPlace == 0 || place.web.empty()) return;
-  hooks_.openUrl(QStringLiteral("http://www.") + Q(place.web));
+  if (!hooks_.openUrl(QStringLiteral("http://www.") + Q(place.web)))
+    ctx_.reporter.Message(Text(catalog::common_lines::kNoBrowser));
 }
 
 void TForm1::StarMapClick(int region) {
@@ -968,7 +991,7 @@ void TForm1::BotReqClick() {
   RichSalidas->hide();
   PanelSelTit->setText(Q(catalog::Trim(u_->DegreeName(SelectedDegree))));
   if (SelectedDegree == 0) return;
-  ItemList = grados::RequirementsSummary(*u_, SelectedDegree, text_);
+  ItemList = grados::RequirementsSummary(*u_, SelectedDegree, text_, false, BotPonde->isEnabled());
   ListSel->clear();
   for (const auto& line : ItemList) {
     auto* item = new QListWidgetItem(Q(line));

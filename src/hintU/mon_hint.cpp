@@ -1,11 +1,16 @@
 #include "hintU/mon_hint.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QToolTip>
+#include <algorithm>
+
+#include "widgets/screen_placement.h"
 
 namespace {
 constexpr int kWrapWidth = 300;
@@ -21,7 +26,18 @@ TMonHint::TMonHint(QWidget* parent)
 QSize TMonHint::HintSizeFor(const QString& text, const QFont& font) {
   const QFontMetrics fm(font);
   const QRect r = fm.boundingRect(QRect(0, 0, kWrapWidth, 10000), Qt::TextWordWrap, text);
-  return {r.width() + 10, r.height() + 30};
+  return {r.width() + 2 * kMarginX, r.height() + kTail + 2 * kMarginY};
+}
+
+QRect TMonHint::TextArea(const QSize& size) {
+  return QRect(0, 0, size.width(), size.height()).adjusted(kMarginX, kTail + kMarginY, -kMarginX, -kMarginY);
+}
+
+QPoint TMonHint::AnchorFor(const QRect& control, const QPoint& pointer) {
+  constexpr int kShortControl = 80;
+  const int below = pointer.y() + 18;
+  const int y = control.height() <= kShortControl ? std::max(below, control.bottom() + 3) : below;
+  return {pointer.x() - 20, y};
 }
 
 QRegion TMonHint::BubbleRegion(const QSize& size) {
@@ -37,8 +53,14 @@ QRegion TMonHint::BubbleRegion(const QSize& size) {
 
 void TMonHint::ActivateHint(const QPoint& globalPos, const QString& text) {
   text_ = text;
-  resize(HintSizeFor(text, font()));
-  move(globalPos);
+  const QSize size = HintSizeFor(text, font());
+  resize(size);
+  // Never past the edge of the display: near the right or bottom edge the bubble moves in.
+  QRect where(globalPos, size);
+  if (const QScreen* screen = QGuiApplication::screenAt(globalPos) ? QGuiApplication::screenAt(globalPos)
+                                                                    : QGuiApplication::primaryScreen())
+    where = kit::KeptInside(where, screen->availableGeometry());
+  move(where.topLeft());
   shapePending_ = true;
   show();
   raise();
@@ -65,11 +87,8 @@ void TMonHint::paintEvent(QPaintEvent*) {
   p.drawPath(outline);
   p.setPen(QPen(QColor(160, 160, 160), 1));
   p.drawPath(outline);
-  // Shrunk by 5 and moved down past the tail; the bottom margin gives up two pixels so that
-  // descenders are not clipped with the platform's font metrics.
-  QRect textRect = rect().adjusted(5, 5 + 20, -5, -3);
   p.setPen(QToolTip::palette().color(QPalette::ToolTipText));
-  p.drawText(textRect, Qt::TextWordWrap, text_);
+  p.drawText(TextArea(size()), Qt::TextWordWrap, text_);
 }
 
 // Gives the application's tooltip wake-up delay the program's hint delay.
@@ -103,21 +122,28 @@ bool HintManager::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (!widget) break;
-      const QString tip = widget->toolTip();
+      // The inner area of a list, table or text box has no hint of its own: the control's counts.
+      QWidget* owner = widget;
+      while (owner->toolTip().isEmpty() && !owner->isWindow() && owner->parentWidget())
+        owner = owner->parentWidget();
+      const QString tip = owner->toolTip();
       if (tip.isEmpty()) {
         bubble_->hide();
         return true;
       }
-      if (!(bubble_->isVisible() && shownFor_ == widget))
-        bubble_->ActivateHint(static_cast<QHelpEvent*>(event)->globalPos() + QPoint(-20, 18), tip);
-      shownFor_ = widget;
+      if (!(bubble_->isVisible() && shownFor_ == owner)) {
+        const QRect control(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        bubble_->ActivateHint(TMonHint::AnchorFor(control, static_cast<QHelpEvent*>(event)->globalPos()), tip);
+      }
+      shownFor_ = owner;
       return true;  // the platform tooltip is never shown
     }
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
     case QEvent::Hide:
-      if (watched == shownFor_) {
+      if (shownFor_ && (watched == shownFor_ || shownFor_->isAncestorOf(qobject_cast<QWidget*>(watched))) &&
+          !(event->type() == QEvent::Leave && watched != shownFor_)) {
         bubble_->hide();
         shownFor_ = nullptr;
       }

@@ -7,14 +7,24 @@
 #include <QWidget>
 
 
-// Bubble geometry: the text is wrapped at 300 pixels, the window is 10 pixels wider and 30 taller
-// than the text; the body starts 20 pixels down, the tail rises from (18, 20)-(33, 20) to (23, 0).
+// Bubble geometry: the text is wrapped at 300 pixels and sits in the body with a margin on every
+// side, clear of the rounded corners; the body starts 20 pixels down, the tail rises from
+// (18, 20)-(33, 20) to (23, 0).
 class TMonHint : public QWidget {
   Q_OBJECT
  public:
   explicit TMonHint(QWidget* parent = nullptr);
 
+  static constexpr int kMarginX = 12;  // between the text and the body's sides
+  static constexpr int kMarginY = 7;   // between the text and the body's top and bottom
+  static constexpr int kTail = 20;
   static QSize HintSizeFor(const QString& text, const QFont& font);
+  // Where the text is drawn in a bubble of this size.
+  static QRect TextArea(const QSize& size);
+  // Where a bubble for a control goes (its top-left corner): the tail points up at the pointer,
+  // and for a control of a line or two the whole bubble starts below it, so that it never hides
+  // the caption the user is reading.
+  static QPoint AnchorFor(const QRect& controlOnScreen, const QPoint& pointer);
   // The bubble's outline in window coordinates.
   static QRegion BubbleRegion(const QSize& size);
 

@@ -31,6 +31,14 @@ std::string CutAtWord(const std::string& text, int n) {
 
 // A recommendation on the sheet: after six blanks, or after fewer when the sentence would not
 // fit whole; a sentence longer than the line loses its last words, never part of one.
+// A cut sentence does not end on a joining word ("y", "o", "de"...): a last word of two letters or
+// fewer goes.
+std::string WithoutDanglingWord(const std::string& text) {
+  const size_t blank = text.find_last_of(' ');
+  if (blank == std::string::npos || text.size() - blank - 1 > 2) return text;
+  return TrimRight(text.substr(0, blank));
+}
+
 std::string RecommendationLine(const std::string& sentence) {
   const std::string text = TrimRight(sentence);
   if (static_cast<int>(text.size()) >= kSheetLineWidth) return CutAtWord(text, kSheetLineWidth);
@@ -112,20 +120,23 @@ FullSheet BuildFullSheet(const catalog::GroupMarks& marks, double overall, const
   l.push_back(Blanks(7) + it[21]);                                          // 1
   l.push_back("");                                                          // 2
   l.push_back(text(124));                                                   // 3
-  l.push_back(text(overall >= 5.0 ? 142 : 146));                            // 4
-  l.push_back(text(overall >= 5.0 ? 143 : 147));                            // 5
-  l.push_back(text(152) + " " + catalog::FormatMark(overall));              // 6
+  // The verdict goes by the mark as printed, so a 4.96 shown as "5.0" is not told it is below 5.
+  const double shown = catalog::ShownMark(overall);
+  l.push_back(text(shown >= 5.0 ? 142 : 146));                              // 4
+  l.push_back(text(shown >= 5.0 ? 143 : 147));                              // 5
+  l.push_back(text(152) + " " + catalog::FormatMark(shown));                // 6
   l.push_back(Underscores());                                               // 7
   l.push_back("");                                                          // 8
   l.push_back(text(153));                                                   // 9
   l.push_back(RecommendationLine(catalog::RecommendationSentence(sheet.firstChoice, labels)));  // 10
-  // 11: text line 123 and the second sentence; when both do not fit, the sentence alone.
+  // 11: text line 123 and the second sentence. When both do not fit after the indent, the indent
+  // goes, then the end of the sentence: the label says what the line is and always stays.
   if (secondLine.empty())
     l.push_back("");
   else if (kRecommendationIndent + TrimRight(secondLine).size() <= static_cast<size_t>(kSheetLineWidth))
     l.push_back(Blanks(kRecommendationIndent) + TrimRight(secondLine));
   else
-    l.push_back(RecommendationLine(catalog::RecommendationSentence(secondChoice, labels)));
+    l.push_back(WithoutDanglingWord(CutAtWord(TrimRight(secondLine), kSheetLineWidth)));
   l.push_back(Underscores());                                               // 12
   l.push_back("");                                                          // 13
   l.push_back(Blanks(8) + it[30]);                                          // 14

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "aviso/form4.h"
+#include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
 #include "catalog/data_error.h"
 #include "catalog/sprite_pack.h"
@@ -19,6 +20,7 @@
 #include "platform/sheet_printer.h"
 #include "principal/exit_paths.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The image lists are compiled into the program's static library; its resources must be
 // registered by name, or the linker leaves them out.
@@ -141,7 +143,8 @@ TForm2::TForm2(AppContext& ctx, Hooks hooks, QWidget* parent)
     hooks_.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture};
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+                                         Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, true, fontSize, bold);
     };
   }
@@ -166,8 +169,8 @@ TForm2::TForm2(AppContext& ctx, Hooks hooks, QWidget* parent)
   if (!hooks_.confirmExit) hooks_.confirmExit = [this] { return ConfirmExitFromScreen(ctx_, this); };
 
   // 1-3. Window, controls, pictures.
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   ImageListIconos = LoadImageList(QStringLiteral(":/img/icons.png"), 30, 30, 44);
   ImageList1 = LoadImageList(QStringLiteral(":/img/helpgirl.png"), 48, 72, 8);
   BuildControls();
@@ -304,7 +307,9 @@ void TForm2::BuildControls() {
   Gcuestio->setWordWrap(false);
   Gcuestio->installEventFilter(this);
   SetBackground(Gcuestio, kSand);
-  connect(Gcuestio, &QTableWidget::cellPressed, this, [this](int row, int) { GcuestioMouseDown(row + 1); });
+  // Every click advances the answer, however fast it follows the last one: the grid counts button
+  // releases, since the second press of a quick pair arrives as a double click.
+  Gcuestio->viewport()->installEventFilter(this);
 
   ListresCues = new SheetList(PanelCuestio);
   ListresCues->setObjectName(QStringLiteral("ListresCues"));
@@ -415,6 +420,10 @@ void TForm2::UpdateAvailability() {
   // Screens not in this program yet keep their buttons disabled.
   BotLOMCE->setEnabled(ctx_.nav.Has(ScreenId::Lomce));
   BotCuestio2->setEnabled(ctx_.nav.Has(ScreenId::GradoMedio));
+  // A disabled button says why.
+  const QString notYet = Text(catalog::common_lines::kNotYetAvailable);
+  BotLOMCE->setToolTip(BotLOMCE->isEnabled() ? QString() : notYet);
+  BotCuestio2->setToolTip(BotCuestio2->isEnabled() ? Text(4) : Text(4) + QStringLiteral("\n\n") + notYet);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -613,8 +622,11 @@ void TForm2::BotResCuesClick() {
   if (view == itinerarios::EsoQuestionnaire::View::ShortSheet) {
     BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
     // Where it leads: the second part, or the Grado Medio questionnaire (when that screen exists).
-    BotContinuar->setToolTip(Text(model_.FirstPartPassed ? 201 : 202));
     BotContinuar->setEnabled(model_.FirstPartPassed || ctx_.nav.Has(ScreenId::GradoMedio));
+    BotContinuar->setToolTip(Text(model_.FirstPartPassed ? 201 : 202) +
+                             (BotContinuar->isEnabled() ? QString()
+                                                        : QStringLiteral("\n\n") +
+                                                              Text(catalog::common_lines::kNotYetAvailable)));
     BotContinuar->show();
     FillSheetList(13 + adjust);
   } else {
@@ -780,6 +792,12 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
       ListresCuesMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().y());
   } else if (event->type() == QEvent::Leave && watched == ListresCues->viewport()) {
     LabelAviso->hide();
+  } else if (event->type() == QEvent::MouseButtonRelease && watched == Gcuestio->viewport()) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    const int row = Gcuestio->rowAt(at.y());
+    if (mouse->button() == Qt::LeftButton && row >= 0 && Gcuestio->viewport()->rect().contains(at))
+      GcuestioMouseDown(row + 1);
   } else if (event->type() == QEvent::KeyPress && watched == Gcuestio) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLockFile>
+#include <QTranslator>
 #include <QPainter>
 #include <QScreen>
 #include <QProcess>
@@ -24,12 +27,13 @@
 namespace platform {
 
 struct SingleInstance::Impl {
-  explicit Impl(const QString& path) : lock(path) {}
+  explicit Impl(const QString& p) : path(p), lock(p) {}
+  QString path;
   QLockFile lock;
 };
 
-SingleInstance::SingleInstance(const QString& name) {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+SingleInstance::SingleInstance(const QString& name, const QString& folder) {
+  QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
   if (dir.isEmpty()) dir = QDir::tempPath();
   impl_ = std::make_unique<Impl>(dir + QLatin1Char('/') + name + QStringLiteral(".lock"));
   // A lock whose owner process is gone is stale at once; a live owner keeps it forever.
@@ -38,7 +42,12 @@ SingleInstance::SingleInstance(const QString& name) {
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::Acquire() { return impl_->lock.tryLock(0); }
+SingleInstance::Outcome SingleInstance::TryAcquire() {
+  if (impl_->lock.tryLock(0)) return Outcome::Acquired;
+  return impl_->lock.error() == QLockFile::LockFailedError ? Outcome::AlreadyRunning : Outcome::Failed;
+}
+
+QString SingleInstance::LockPath() const { return impl_->path; }
 
 catalog::DisplayMode QtDisplayService::Current() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -51,6 +60,27 @@ std::vector<catalog::DisplayMode> QtDisplayService::Modes() const { return {Curr
 bool QtDisplayService::Change(const catalog::DisplayMode&) { return false; }
 
 void QtDisplayService::Restore() {}
+
+QString InstallQtTranslations(int languageIndex, const QString& folder) {
+  static const char* const kCodes[] = {"es", "ca", "gl", "eu"};
+  const QString dir = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+  QStringList candidates;
+  if (languageIndex >= 0 && languageIndex < 4) candidates << QString::fromLatin1(kCodes[languageIndex]);
+  if (!candidates.contains(QStringLiteral("es"))) candidates << QStringLiteral("es");
+  for (const QString& code : candidates) {
+    // "qt_xx" gathers the modules' catalogues; a language with a base catalogue only has "qtbase_xx".
+    for (const QString& name : {QStringLiteral("qt_") + code, QStringLiteral("qtbase_") + code}) {
+      auto translator = std::make_unique<QTranslator>(qApp);
+      if (!translator->load(name, dir) || translator->isEmpty()) continue;
+      // The catalogue must carry the standard buttons, or the dialogs would stay half in English.
+      if (translator->translate("QPlatformTheme", "&Yes").isEmpty()) continue;
+      QCoreApplication::installTranslator(translator.release());
+      QLocale::setDefault(QLocale(code));
+      return code;
+    }
+  }
+  return {};
+}
 
 bool ShellOpen(const QString& target) {
   const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl::fromUserInput(target);

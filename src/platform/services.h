@@ -15,12 +15,19 @@ class QColor;
 namespace platform {
 
 // Refuses a second running copy. The lock is released when the process ends, and a lock left by a
-// crashed copy is taken over.
+// crashed copy is taken over. The lock file lives in the user's runtime folder unless a folder is
+// given.
 class SingleInstance {
  public:
-  explicit SingleInstance(const QString& name);
+  enum class Outcome { Acquired, AlreadyRunning, Failed };
+
+  explicit SingleInstance(const QString& name, const QString& folder = {});
   ~SingleInstance();
-  bool Acquire();
+  // AlreadyRunning only when another live copy holds the lock; Failed when the lock file cannot be
+  // made at all (the folder is missing or not writable).
+  Outcome TryAcquire();
+  bool Acquire() { return TryAcquire() == Outcome::Acquired; }
+  QString LockPath() const;
 
  private:
   struct Impl;
@@ -36,6 +43,12 @@ class QtDisplayService : public catalog::DisplayService {
   bool Change(const catalog::DisplayMode& mode) override;
   void Restore() override;
 };
+
+// Qt's own texts (standard buttons, the print, save and page dialogs) in the run's language (0
+// Castilian, 1 Catalan/Valencian, 2 Galician, 3 Basque), falling back to Castilian where Qt has no
+// translation. Returns the code of the language installed ("es", "ca", "gl"), empty when Qt's
+// translations are not installed at all (the dialogs then stay as Qt writes them).
+QString InstallQtTranslations(int languageIndex, const QString& folder = {});
 
 // Opens a document, a web page or a program with the desktop's default handler.
 bool ShellOpen(const QString& target);

@@ -1,6 +1,8 @@
 #include "platform/sheet_printer.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -137,7 +139,10 @@ bool DrawSheet(QPrinter& printer, const catalog::SheetLayout& layout, const Shee
   printer.setDocName(QString::fromLatin1(kSheetJobTitle));
   printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&printer)) {
+    if (header.reporter) header.reporter->Error(header.failureText);
+    return false;
+  }
   SheetPainter sp(painter);
   sp.ResetPenAndBrush();
   sp.SetPrintGrid(layout.gridColumns, layout.gridRows, 1.0);
@@ -156,7 +161,9 @@ bool DrawSheet(QPrinter& printer, const catalog::SheetLayout& layout, const Shee
       sp.PrintText(FromData(cell.text));
     }
   }
-  return painter.end();
+  if (painter.end()) return true;
+  if (header.reporter) header.reporter->Error(header.failureText);
+  return false;
 }
 
 bool PrintSheet(QPrinter& printer, const SheetHeader& header, catalog::PrintLines& lines, int n, bool fixedPitch,
@@ -226,6 +233,47 @@ bool AskOverwrite(QWidget* parent, const QString& path) {
          QMessageBox::Yes;
 }
 
+QString NextSheetFileName(const QString& path) {
+  if (path.isEmpty()) return path;
+  const QFileInfo info(path);
+  QString base = info.completeBaseName();
+  const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  int number = 2;
+  // "hoja-2" goes on to "hoja-3".
+  const int dash = base.lastIndexOf(QLatin1Char('-'));
+  bool isNumber = false;
+  const int previous = dash > 0 ? base.mid(dash + 1).toInt(&isNumber) : 0;
+  if (isNumber && previous >= 2) {
+    number = previous + 1;
+    base.truncate(dash);
+  }
+  for (;; ++number) {
+    const QString candidate = info.dir().filePath(base + QStringLiteral("-%1").arg(number) + suffix);
+    if (!QFileInfo::exists(candidate)) return candidate;
+  }
+}
+
+void ProposeNextSheetFile(QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+  printer.setOutputFileName(NextSheetFileName(printer.outputFileName()));
+}
+
+namespace {
+QString& LastSaveFolder() {
+  static QString folder;  // for the rest of the run
+  return folder;
+}
+}  // namespace
+
+QString SaveStartFolder() {
+  if (!LastSaveFolder().isEmpty() && QFileInfo(LastSaveFolder()).isDir()) return LastSaveFolder();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+void RememberSaveFolder(const QString& savedFile) { LastSaveFolder() = QFileInfo(savedFile).absolutePath(); }
+
 catalog::SheetSaveResult SaveSheetWithDialog(QWidget* parent, const catalog::PrintLines& lines, int first, int last,
                                              const QString& proposedName, catalog::Reporter& reporter) {
   QFileDialog dialog(parent);
@@ -235,6 +283,7 @@ catalog::SheetSaveResult SaveSheetWithDialog(QWidget* parent, const catalog::Pri
   dialog.setNameFilters({QStringLiteral("Texto (*.txt *.TXT)"), QStringLiteral("Todos los ficheros (*)")});
   // The overwrite question is ours, so that it is asked once and the same way on every platform.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setDirectory(SaveStartFolder());
   dialog.selectFile(proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return catalog::SheetSaveResult::Declined;
   QString error;
@@ -242,6 +291,7 @@ catalog::SheetSaveResult SaveSheetWithDialog(QWidget* parent, const catalog::Pri
       dialog.selectedFiles().first(), lines, first, last,
       [parent](const QString& path) { return AskOverwrite(parent, path); }, &error);
   if (result == catalog::SheetSaveResult::Failed) reporter.Error(error);
+  if (result == catalog::SheetSaveResult::Written) RememberSaveFolder(dialog.selectedFiles().first());
   return result;
 }
 

@@ -21,6 +21,10 @@ namespace platform {
 struct SheetHeader {
   QString courseLabel;  // text line 175
   QImage picture;       // the splash picture
+  // Where a job that cannot start (no printer, a file that cannot be written) is told, and in
+  // which words; no reporter, nothing is told.
+  catalog::Reporter* reporter = nullptr;
+  QString failureText;
 };
 
 inline constexpr const char* kSheetJobTitle = "el Caminal";
@@ -68,7 +72,7 @@ class SheetPainter {
 };
 
 // Draws a laid-out sheet as one print job: job title, orientation, every page with its header and
-// lines. False when the printer cannot start the job.
+// lines. False when the printer cannot start the job; the header's reporter is then told.
 bool DrawSheet(QPrinter& printer, const catalog::SheetLayout& layout, const SheetHeader& header);
 
 // The print routines of the screens: entries n + 1..1500 are emptied, the sheet is laid out and
@@ -100,6 +104,16 @@ bool PrintSheetColumnsToPdf(const QString& path, const SheetHeader& header, cata
 
 // Shows the platform's print preview of a laid-out sheet; the preview can print it as well.
 void PreviewSheet(QWidget* parent, const catalog::SheetLayout& layout, const SheetHeader& header);
+
+// A second sheet printed to a file must not replace the first: the printer's file name gets the
+// next free "-2", "-3"... before its extension. A printer that prints to paper is left alone.
+QString NextSheetFileName(const QString& path);
+void ProposeNextSheetFile(QPrinter& printer);
+
+// Where the save dialog opens: the folder of the last sheet saved in this run, else the user's
+// documents folder.
+QString SaveStartFolder();
+void RememberSaveFolder(const QString& savedFile);
 
 // Saving a sheet as text through the platform's save dialog: default extension "TXT", the proposed
 // file name filled in, the overwrite question asked before an existing file is replaced. Entries

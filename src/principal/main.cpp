@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Q_INIT_RESOURCE(images);  // pictures compiled into the program's library
   QApplication::setApplicationName(QStringLiteral("caminal18_19"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Caminal"));
+  // No display name: Qt would add " — <name>" to every window title the screens set.
   // The icon comes from the desktop's theme when the program was installed from the package, and from
   // the file beside the program when the installer put it in a folder.
   QApplication::setDesktopFileName(QStringLiteral("es.caminal.Caminal1819"));
@@ -37,12 +37,26 @@ int main(int argc, char** argv) {
   if (argv_.size() > 2) args.second = argv_[2];
   InitSharedData(data, args, QApplication::applicationDirPath(), store);
 
+  // Qt's dialogs (yes/no, print, save) speak the run's language, as the program's own texts do.
+  for (int i = 0; i < 4; ++i)
+    if (data.languageFolder == catalog::LanguageFolderFor(i)) platform::InstallQtTranslations(i);
+
   HintManager hints;
 
   platform::SingleInstance guard(QStringLiteral("caminal18_19.exe"));
-  if (!guard.Acquire()) {
-    reporter.Message(QStringLiteral("¡¡ El Caminal ya está funcionando !!\n Mira en la barra de tareas..."));
-    return 0;
+  switch (guard.TryAcquire()) {
+    case platform::SingleInstance::Outcome::Acquired:
+      break;
+    case platform::SingleInstance::Outcome::AlreadyRunning:
+      reporter.Message(QStringLiteral("¡¡ El Caminal ya está funcionando !!\n Mira en la barra de tareas..."));
+      return 0;
+    case platform::SingleInstance::Outcome::Failed:
+      // Not a second copy: the lock file cannot be written. The program still runs; the user learns
+      // why a second copy would not be refused.
+      reporter.Error(QStringLiteral("No se ha podido crear el fichero de bloqueo %1.\n"
+                                    "El programa funciona, pero no puede impedir que se abra dos veces.")
+                         .arg(guard.LockPath()));
+      break;
   }
   if (data.abortStart) return 1;
 

@@ -22,9 +22,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aviso/form4.h"
+#include "catalog/common_lines.h"
 #include "catalog/display_switch.h"
 #include "catalog/settings.h"
 #include "catalog/sprite_pack.h"
+#include "widgets/screen_placement.h"
 
 // The image lists are compiled into the program's static library; a library's resources must be
 // registered by name, or the linker leaves them out.
@@ -257,6 +260,9 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   SharedData& data = ctx_.data;
   if (!hooks_.ask)
     hooks_.ask = [this](const QString& text) {
+      // The program's own yes/no dialog, as on every other screen; before it is created (the
+      // display question at start-up) the platform's box, in the run's language too.
+      if (auto* dialog = ctx_.nav.As<TForm4>(ScreenId::Dialog)) return dialog->Ask(text);
       return QMessageBox::question(this, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
   if (!hooks_.quit) hooks_.quit = [] { QApplication::quit(); };
@@ -373,6 +379,7 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   const int bubbleX = kWalkStartX + kWalkFrames * kWalkStepPx + art_.walk[0].width() - 26;
   const int bubbleY = kWalkStartY + 14;
   Bocadillo1->setGeometry(bubbleX, bubbleY, art_.bubble.width(), art_.bubble.height());
+  Bocadillo1->setAttribute(Qt::WA_TransparentForMouseEvents);  // a door under it still opens
   Bocadillo1->hide();
   // The text area of the bubble: x 30-265 and (tail on top) y 30-98 of 280 x 110.
   const QRect bubbleText = QRect(bubbleX + 30, bubbleY + 28, art_.bubble.width() - 45, art_.bubble.height() - 38);
@@ -382,6 +389,7 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   labelBocadillo2 = new QLabel(Compose(texts::Bubble2(), line), this);
   labelBocadillo2->setObjectName(QStringLiteral("labelBocadillo2"));
   for (QLabel* l : {LabelBocadillo1, labelBocadillo2}) {
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setGeometry(bubbleText);
     l->setFont(bubbleFont);
     l->setAlignment(Qt::AlignCenter);
@@ -398,16 +406,10 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   BotRetroce->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
   BotRetroce->setCursor(Qt::PointingHandCursor);
   connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
-  if (data.animationOn) {
-    BotRetroce->setText(Text(texts::kBack));
-    BotRetroce->hide();
-  } else {
-    BotRetroce->setText(Text(texts::kTerminar));
-    BotRetroce->show();
-  }
 
   BuildHelpPanel();
   BuildSettingsPanel();
+  UpdateExitButton();
 
   zoomLayer = new ZoomLayer(data.menuTile, art_.door[kDoorFrames - 1], this);
 
@@ -416,11 +418,8 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
       catalog::SwitchMode::MainMenu, ctx_.display,
       [this] { return Ask(Text(253) + QLatin1Char(' ') + Text(254)); }, data.displaySwitched);
 
-  // 8. Centred on the screen.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect avail = screen->availableGeometry();
-    move(avail.x() + std::max(0, (avail.width() - 1024) / 2), avail.y() + std::max(0, (avail.height() - 768) / 2));
-  }
+  // 8. Where every screen goes.
+  kit::PlaceScreen(this);
 
   // 10.
   data.inAssistant = false;
@@ -522,9 +521,15 @@ void Tform0::BuildSettingsPanel() {
     return b;
   };
 
-  panelConfigu = new QFrame(this);
+  // The roll reveals the panel by growing the plain widget that holds it: the panel itself is never
+  // masked, so it draws whole on every display.
+  rollClip = new QWidget(this);
+  rollClip->setObjectName(QStringLiteral("rollClip"));
+  rollClip->setGeometry(312, 170, 400, kSettingsHeight);
+  rollClip->hide();
+  panelConfigu = new QFrame(rollClip);
   panelConfigu->setObjectName(QStringLiteral("panelConfigu"));
-  panelConfigu->setGeometry(312, 170, 400, kSettingsHeight);
+  panelConfigu->setGeometry(0, 0, 400, kSettingsHeight);
   panelConfigu->setFrameShape(QFrame::Box);
   panelConfigu->setLineWidth(2);
   panelPalette(panelConfigu, kCream);
@@ -610,7 +615,7 @@ void Tform0::UpdateDoorAvailability() {
   }
   certificatesAvailable_ = ctx_.nav.Has(ScreenId::Certificates);
   QString dejarHint = Text(texts::kLabelDejarHint);
-  if (!certificatesAvailable_) dejarHint += QStringLiteral("\n\n") + UnavailableNotice();
+  if (!certificatesAvailable_) dejarHint += QStringLiteral("\n\n") + Text(catalog::common_lines::kNotYetAvailable);
   for (QLabel* l : {LabelDejar, ImageDejar}) {
     l->setEnabled(certificatesAvailable_);
     l->setCursor(certificatesAvailable_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -625,7 +630,7 @@ void Tform0::ApplyDoorHint(int number) {
   const QString hint = Compose(door->hint, [this](int n) { return Text(n); });
   QString tip;
   if (!model_.DoorAvailable(number))
-    tip = hint.trimmed().isEmpty() ? UnavailableNotice() : hint.trimmed() + QStringLiteral("\n\n") + UnavailableNotice();
+    tip = hint.trimmed().isEmpty() ? Text(catalog::common_lines::kNotYetAvailable) : hint.trimmed() + QStringLiteral("\n\n") + Text(catalog::common_lines::kNotYetAvailable);
   else if (model_.DoorHintOn(number))
     tip = hint;
   if (label->toolTip() != tip) label->setToolTip(tip);
@@ -687,6 +692,26 @@ void Tform0::ApplyState() {
   ApplyInk(LabelDejar, model_.DejarInk());
 
   zoomLayer->SetFrame(model_.zoomFrame());
+  KeepSettingsOnTop();
+}
+
+void Tform0::KeepSettingsOnTop() {
+  if (rollClip->isVisible()) rollClip->raise();
+}
+
+bool Tform0::AnimatedMenuExists() const {
+  return ctx_.data.animatedMenuActive || ctx_.nav.Has(ScreenId::AnimatedMenu);
+}
+
+void Tform0::UpdateExitButton() {
+  if (ctx_.data.animationOn && AnimatedMenuExists()) {
+    BotRetroce->setText(Text(texts::kBack));
+    if (!TimerAyuda.isActive() && !PanelAyuda->isVisible()) BotRetroce->hide();
+  } else {
+    // Whatever the settings say, without the animated menu this is the way out.
+    BotRetroce->setText(Text(texts::kTerminar));
+    BotRetroce->show();
+  }
 }
 
 bool Tform0::eventFilter(QObject* watched, QEvent* event) {
@@ -731,7 +756,9 @@ void Tform0::showEvent(QShowEvent* event) {
     if (w != this && w->objectName() == QLatin1String("Bienvenida") && w->isVisible()) w->close();
   raise();
   activateWindow();
+  model_.Returned();
   UpdateDoorAvailability();
+  UpdateExitButton();
   ApplyState();
   if (ctx_.data.animatedMenuActive && !TimerAyuda.isActive()) TimerAyuda.start();
 }
@@ -814,6 +841,7 @@ void Tform0::TimerAyudaTimer() {
   PanelAyuda->show();
   PanelAyuda->raise();
   BotRetroce->show();
+  KeepSettingsOnTop();
   const HelpStep s = HelpTimerStep(ctx_.data.helpTick);
   if (s.stop) {
     TimerAyuda.stop();
@@ -841,7 +869,8 @@ void Tform0::BotRetroceClick() {
 void Tform0::LabelConfigClick() {
   const catalog::Settings& s = ctx_.data.settings;
   if (QAbstractButton* b = languageGroup_->button(std::clamp(s.languageIndex, 0, 3))) b->setChecked(true);
-  const bool choice = QFileInfo::exists(QString::fromStdString(ctx_.data.RootPath(SharedData::kSpriteFile))) &&
+  const bool choice = AnimatedMenuExists() &&
+                      QFileInfo::exists(QString::fromStdString(ctx_.data.RootPath(SharedData::kSpriteFile))) &&
                       QFileInfo::exists(QString::fromStdString(ctx_.data.RootPath(SharedData::kVectorFile)));
   PanelCofigu2->setVisible(choice);
   LabelSINO->setVisible(choice);
@@ -872,14 +901,16 @@ void Tform0::ButtonGrabarClick() {
       break;
   }
   roll_->stop();
-  panelConfigu->clearMask();
+  roll_->disconnect(this);
   panelConfigu->hide();
+  rollClip->hide();
 }
 
 void Tform0::SetUpdateOffered(bool offered) {
   for (QWidget* w : std::initializer_list<QWidget*>{LabelActualizar, ButActualizar, lblSize, ProgressBar1})
     w->setVisible(offered);
   panelConfigu->resize(panelConfigu->width(), offered ? kSettingsHeightWithUpdate : kSettingsHeight);
+  rollClip->resize(rollClip->width(), panelConfigu->height());
 }
 
 void Tform0::ButtonRetroConfClick() { RollPanel(false); }
@@ -887,29 +918,29 @@ void Tform0::ButtonRetroConfClick() { RollPanel(false); }
 void Tform0::RollPanel(bool show) {
   roll_->stop();
   roll_->disconnect(this);
-  QFrame* panel = panelConfigu;
+  const int w = panelConfigu->width();
+  const int h = panelConfigu->height();
+  const auto finish = [this, show, w, h] {
+    rollClip->resize(w, h);
+    panelConfigu->setVisible(show);
+    rollClip->setVisible(show);
+    KeepSettingsOnTop();
+  };
   if (hooks_.transitionMs <= 0) {
-    panel->clearMask();
-    panel->setVisible(show);
-    if (show) panel->raise();
+    finish();
     return;
   }
-  const int w = panel->width();
-  const int h = panel->height();
-  connect(roll_, &QVariantAnimation::valueChanged, this, [panel, w, h, show](const QVariant& v) {
+  connect(roll_, &QVariantAnimation::valueChanged, this, [this, w, h, show](const QVariant& v) {
     const double t = v.toDouble();
-    const int shown = static_cast<int>(std::lround(h * (show ? t : 1.0 - t)));
-    panel->setMask(QRegion(0, 0, w, std::max(1, shown)));
+    rollClip->resize(w, std::max(1, static_cast<int>(std::lround(h * (show ? t : 1.0 - t)))));
   });
-  connect(roll_, &QVariantAnimation::finished, this, [panel, show] {
-    panel->clearMask();
-    panel->setVisible(show);
-  });
+  connect(roll_, &QVariantAnimation::finished, this, finish);
   roll_->setDuration(hooks_.transitionMs);
   if (show) {
-    panel->setMask(QRegion(0, 0, w, 1));
-    panel->show();
-    panel->raise();
+    rollClip->resize(w, 1);
+    panelConfigu->show();
+    rollClip->show();
+    KeepSettingsOnTop();
   }
   roll_->start();
 }

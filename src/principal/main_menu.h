@@ -135,6 +135,7 @@ class Tform0 : public QWidget {
   QPushButton* BotRetroce;
   mainmenu::ZoomLayer* zoomLayer;
 
+  QWidget* rollClip;  // holds the settings panel; the roll grows it, so the panel shows as it rolls
   QFrame* panelConfigu;
   QFrame* PanelCofiIdioma;
   QLabel* Labelidioma;
@@ -189,6 +190,12 @@ class Tform0 : public QWidget {
   void ApplyDoorHint(int door);
   void OpenDoorScreen(int door);
   void RollPanel(bool show);
+  // The animated menu exists in this program: only then can it be chosen, and only then does the
+  // menu's button lead back to it instead of ending the program.
+  bool AnimatedMenuExists() const;
+  void UpdateExitButton();
+  // Nothing sits above the open settings panel.
+  void KeepSettingsOnTop();
   bool Ask(const QString& text);
   QString Text(int line) const { return ctx_.data.Text(line); }
 

@@ -69,8 +69,6 @@ const TextSpec& Bubble2() {
 }
 }  // namespace texts
 
-QString UnavailableNotice() { return QStringLiteral("Este apartado todavía no está disponible."); }
-
 int DoorX(int labelLeft) { return labelLeft + 4; }
 
 int DoorY(int door) { return UpperRow(door) ? 170 : 510; }
@@ -216,6 +214,11 @@ void MainMenuModel::HoverDejar() { dejarInk_ = Ink::Yellow; }
 void MainMenuModel::HoverBackground() {
   ink_.fill(Ink::Navy);
   configInk_ = dejarInk_ = Ink::Navy;
+}
+
+void MainMenuModel::Returned() {
+  HoverBackground();
+  peach_.fill(false);
 }
 
 }  // namespace mainmenu

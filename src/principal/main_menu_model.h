@@ -67,9 +67,6 @@ constexpr const char* kCourse = "2018/19";
 constexpr const char* kLanguageCaptions[4] = {"Castellano", "Català/Valencià", "Galego", "Euskera"};
 }  // namespace texts
 
-// Fixed notice added to the hint of a door whose screen this build does not have yet.
-QString UnavailableNotice();
-
 // ---------------------------------------------------------------- animation arithmetic
 
 constexpr int kWalkStartX = 100;
@@ -170,6 +167,8 @@ class MainMenuModel {
   void HoverConfig();
   void HoverDejar();
   void HoverBackground();
+  // The menu is shown again after another screen: no door keeps the colours of the last visit.
+  void Returned();
 
   // --- state
   const Timers& timers() const { return timers_; }

@@ -4,9 +4,9 @@
 #include <QMessageBox>
 
 void MessageBoxReporter::Message(const QString& text) {
-  QMessageBox::information(nullptr, QApplication::applicationDisplayName(), text);
+  QMessageBox::information(nullptr, QStringLiteral("Caminal"), text);
 }
 
 void MessageBoxReporter::Error(const QString& text) {
-  QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+  QMessageBox::critical(nullptr, QStringLiteral("Caminal"), text);
 }

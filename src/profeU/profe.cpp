@@ -9,8 +9,10 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <utility>
 
 #include "aviso/form4.h"
+#include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
 #include "catalog/data_error.h"
 #include "catalog/questionnaire_files.h"
@@ -19,6 +21,7 @@
 #include "platform/services.h"
 #include "platform/sheet_printer.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The image lists are compiled into the program's static library; its resources must be
 // registered by name, or the linker leaves them out.
@@ -202,7 +205,8 @@ Tprofe::Tprofe(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent),
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool fixedPitch, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture};
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+                                         Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, fixedPitch, fontSize, bold);
     };
   }
@@ -227,8 +231,8 @@ Tprofe::Tprofe(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent),
                                  [this](int line) { return ctx_.data.texts.Raw(line); });
       });
 
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   ImageListIconos = LoadIcons();
   BuildControls();
   ApplyCaptions();
@@ -592,6 +596,13 @@ void Tprofe::BotFraSigClick() {
   TimerFrase.stop();
   model_->Next();
   Refresh();
+  if (model_->DroppedCandidates > 0) {
+    const int dropped = std::exchange(model_->DroppedCandidates, 0);
+    ctx_.reporter.Error(QStringLiteral("Hay %1 frases para elegir; sólo caben %2 y las %3 últimas no se muestran.")
+                            .arg(static_cast<int>(model_->CandidatePhrases.size()))
+                            .arg(catalog::PhrasePages::kPages * catalog::PhrasePages::kSlots)
+                            .arg(dropped));
+  }
 }
 
 void Tprofe::BotFraRetClick() {

@@ -172,6 +172,10 @@ void Questionnaire::BuildPages() {
     if (LongTicks[i]) ticked.push_back(static_cast<int>(i) + 1);
   CandidatePhrases = catalog::CandidatePhrases(tables_, catalog::CodesOfLongPhrases(tables_, ticked));
   Pages = catalog::DealPages(CandidatePhrases);
+  DroppedCandidates = 0;
+  if (Pages.overflow)
+    DroppedCandidates = static_cast<int>(CandidatePhrases.size()) -
+                        catalog::PhrasePages::kPages * catalog::PhrasePages::kSlots;
   // With no candidate at all there is still one (empty) page, so the steps lead on to an empty
   // final choice and results without professions.
   PageCount = std::max(1, Pages.pageCount);
@@ -375,8 +379,22 @@ void Questionnaire::Leave() {
 Sheet Questionnaire::BuildSheet() const {
   Sheet s;
   s.title = StudentHeader;
+  // A sheet line holds 65 characters: a longer one goes on over more lines, broken between words
+  // and indented under its own text.
+  constexpr size_t kWidth = 65;
   auto add = [&s](const std::string& line, bool bold = false) {
-    s.lines.push_back(line);
+    std::string rest = line;
+    const size_t textStart = std::min(rest.find_first_not_of(" -"), rest.size());
+    const std::string indent(std::min<size_t>(textStart, 20), ' ');
+    while (rest.size() > kWidth) {
+      size_t cut = rest.rfind(' ', kWidth);
+      if (cut == std::string::npos || cut <= indent.size()) cut = kWidth;
+      s.lines.push_back(rest.substr(0, cut));
+      if (bold) s.bold.push_back(static_cast<int>(s.lines.size()));
+      const size_t next = rest.find_first_not_of(' ', cut);
+      rest = next == std::string::npos ? std::string() : indent + rest.substr(next);
+    }
+    s.lines.push_back(rest);
     if (bold) s.bold.push_back(static_cast<int>(s.lines.size()));
   };
   add(T(648), true);

@@ -137,6 +137,9 @@ class Questionnaire {
   int PhraseCursor = -2;
   int SelectionStep = 0;
   std::vector<int> CandidatePhrases;
+  // Candidates that did not fit on the four pages (set when the pages are dealt; the screen
+  // reports them and sets it back to 0).
+  int DroppedCandidates = 0;
   int PageCount = 1;
   int PerPage = 4;
   catalog::PhrasePages Pages;

@@ -55,7 +55,7 @@ class CertificatesScreen : public ::testing::Test {
     };
     hooks.openUrl = [this](const QString& url) {
       opened.push_back(url);
-      return true;
+      return browserOpens;
     };
     form = std::make_unique<TCertifica>(*ctx, hooks);
     nav->Register(ScreenId::Certificates, form.get());
@@ -92,6 +92,7 @@ class CertificatesScreen : public ::testing::Test {
   std::unique_ptr<TCertifica> form;
   std::vector<Printed> printed;
   std::vector<QString> opened;
+  bool browserOpens = true;
 };
 
 }  // namespace
@@ -172,6 +173,11 @@ TEST_F(CertificatesScreen, GroupFamilyCertificateSheetWebAndBack) {
   QTest::mouseClick(f.BotInternet, Qt::LeftButton);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(opened[0].startsWith(QStringLiteral("https://www.sepe.es/")));
+  EXPECT_TRUE(reporter.messages.isEmpty());
+  // No browser to open it: the student is told rather than left clicking.
+  browserOpens = false;
+  QTest::mouseClick(f.BotInternet, Qt::LeftButton);
+  EXPECT_EQ(reporter.messages, QStringList{QStringLiteral("cas 903")});
 
   // Back: to the groups (the details stay), then to the menu.
   QTest::mouseClick(f.BotRetrocederFP, Qt::LeftButton);

@@ -70,7 +70,8 @@ class AdviceScreen : public ::testing::Test {
       names.erase(names.begin());
       return name;
     };
-    hooks.choosePrinter = [this](catalog::BoldLines& bold) {
+    hooks.choosePrinter = [this](catalog::BoldLines& bold, bool nextSheet) {
+      printerDialogs.push_back(nextSheet);
       if (!printerChosen) bold.Clear();
       return printerChosen;
     };
@@ -151,6 +152,7 @@ class AdviceScreen : public ::testing::Test {
   bool printerChosen = true;
   bool secondSheetYes = true;
   std::vector<Printed> printed;
+  std::vector<bool> printerDialogs;  // one per print dialog: was it for the second sheet
   QString savePath;
   bool overwriteYes = false;
   int overwriteQuestions = 0;
@@ -320,10 +322,13 @@ TEST_F(AdviceScreen, PrintsBothSheetsAfterTheName) {
   EXPECT_TRUE(printed.empty());
   EXPECT_EQ(data->sheets.boldLines.Count(), 0);
 
-  // Both sheets: the first in fixed pitch with its title, the second in three columns.
+  // Both sheets: the first in fixed pitch with its title, the second in three columns, each a job
+  // of its own with its own print dialog (printing to a file, the second must not replace the first).
   printerChosen = true;
+  printerDialogs.clear();
   names = {QStringLiteral("Ana Pérez")};
   form->ImpResulClick();
+  EXPECT_EQ(printerDialogs, (std::vector<bool>{false, true}));
   EXPECT_EQ(proposedNames.last(), QStringLiteral("Ana"));  // the last name is offered again
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_FALSE(printed[0].columns);
@@ -340,9 +345,11 @@ TEST_F(AdviceScreen, PrintsBothSheetsAfterTheName) {
 
   // The second sheet declined: only the first is printed and no bold line is left over.
   secondSheetYes = false;
+  printerDialogs.clear();
   names = {QStringLiteral("Ana")};
   form->ImpResulClick();
   EXPECT_EQ(printed.size(), 3u);
+  EXPECT_EQ(printerDialogs, std::vector<bool>{false});
   EXPECT_EQ(data->sheets.boldLines.Count(), 0);
 }
 

@@ -318,8 +318,9 @@ TEST(EsoFullSheet, LongRecommendationsKeepWholeWords) {
       {"first 1: cut after the last whole word", {{36, 4}},
        "Ciencias de la vida y la salud o Ciencias exactas y", "", false},
       {"first 10: fewer blanks", {{39, 4}}, "    " + s10, "", false},
-      {"second 10: without text line 123", {{31, 1}, {32, 1}, {33, 1}, {39, 3}},
-       "      Ciencias sociales y juridicas", "    " + s10, true},
+      // The label stays; the sentence loses its end, and no joining word is left dangling.
+      {"second 10: the label kept, the sentence shortened", {{31, 1}, {32, 1}, {33, 1}, {39, 3}},
+       "      Ciencias sociales y juridicas", "T123 Ciencias sociales y juridicas o Humanidades", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

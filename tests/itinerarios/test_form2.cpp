@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "catalog/cp1252.h"
 #include "catalog/settings.h"
@@ -178,6 +179,9 @@ TEST_F(EsoScreen, CreationLoadsTheGradoMedioTablesAndTheDoorsChooseTheMenu) {
   // Screens this program does not have yet leave their buttons disabled.
   EXPECT_FALSE(form->BotLOMCE->isEnabled());
   EXPECT_FALSE(form->BotCuestio2->isEnabled());
+  // A disabled button says why rather than inviting a click that does nothing.
+  EXPECT_EQ(form->BotLOMCE->toolTip(), QStringLiteral("cas 901"));
+  EXPECT_TRUE(form->BotCuestio2->toolTip().endsWith(QStringLiteral("cas 901")));
   form->BotLOMCEClick();
   EXPECT_TRUE(form->isVisible());
   form->EnterFromMainMenu(9);
@@ -217,6 +221,21 @@ TEST_F(EsoScreen, FirstPartThenSecondPartThenTheFullSheet) {
   EXPECT_EQ(Cell(0, 1), "cas 140");
   EXPECT_EQ(Cell(0, 2), "***");
   QTest::keyClick(form->Gcuestio, Qt::Key_Return);
+  // Two quick clicks (a double click for the window system) advance the answer twice.
+  {
+    const QRect row1 = form->Gcuestio->visualRect(form->Gcuestio->model()->index(1, 0));
+    QWindow* window = form->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = form->Gcuestio->viewport()->mapTo(form->window(), row1.center());
+    const auto& answers = form->Model().answers;
+    const int before = answers.answer[2];
+    const int scale = answers.answerScale[2];
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at, 20);
+    EXPECT_EQ(answers.answer[2], catalog::NextAnswer(scale, catalog::NextAnswer(scale, before)));
+    for (int i = 0; i < 6 && answers.answer[2] != before; ++i) Click(2);  // back round to where it was
+    ASSERT_EQ(answers.answer[2], before);
+  }
   for (int q = 2; q <= 30; ++q) Click(q);
 
   // The short sheet: a good mark, and the way on to the second part.

@@ -184,6 +184,23 @@ TEST(MainMenuClicks, MouseOverColours) {
   EXPECT_EQ(m.DejarInk(), Ink::Navy);
 }
 
+TEST(MainMenuClicks, BackFromAScreenNoDoorKeepsTheColoursOfTheVisit) {
+  MainMenuModel m = OpenMenu();
+  for (int i = 0; i < 8; ++i) m.PilotoTick();
+  ASSERT_TRUE(m.DoorClick(4, 100, false));
+  while (m.Opening()) {
+    if (m.timers().puerta) m.PuertaTick();
+    else m.ZoomTick();
+  }
+  m.HoverDoor(2);  // the pointer crossed a door on the way out: no wall move turned it back
+  ASSERT_TRUE(m.DoorPeach(4));
+  m.Returned();
+  for (int d : kDoorNumbers) {
+    EXPECT_FALSE(m.DoorPeach(d)) << d;
+    EXPECT_EQ(m.DoorInk(d), Ink::Navy) << d;
+  }
+}
+
 TEST(MainMenuHelp, FiveLinesOverEightTicksThenStop) {
   struct Tick {
     int label, line, frame;

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
 
+#include "catalog/common_lines.h"
 #include "catalog/settings.h"
 #include "principal/main_menu.h"
 #include "principal/navigator.h"
@@ -170,9 +172,9 @@ TEST_F(MenuTest, DoorWithoutItsScreenIsDisabledAndSaysSo) {
   QLabel* grados = m.DoorLabel(1);
   EXPECT_FALSE(grados->isEnabled());
   EXPECT_TRUE(m.DoorLabel(2)->isEnabled());
-  EXPECT_TRUE(grados->toolTip().endsWith(UnavailableNotice())) << grados->toolTip().toStdString();
+  EXPECT_TRUE(grados->toolTip().endsWith(T(catalog::common_lines::kNotYetAvailable))) << grados->toolTip().toStdString();
   EXPECT_TRUE(grados->toolTip().startsWith(QStringLiteral("cas 306")));
-  EXPECT_EQ(m.DoorLabel(11)->toolTip(), UnavailableNotice());
+  EXPECT_EQ(m.DoorLabel(11)->toolTip(), T(catalog::common_lines::kNotYetAvailable));
   EXPECT_FALSE(m.LabelDejar->isEnabled());
   EXPECT_EQ(hints.HintDelay(), 30000) << "the menu keeps its own delay; only the assistant shortens it";
 
@@ -201,6 +203,66 @@ TEST_F(MenuTest, ClickingADoorPlaysTheAnimationAndOpensItsScreen) {
   EXPECT_EQ(degrees->doors, std::vector<int>{1});
   EXPECT_FALSE(m.zoomLayer->isVisibleTo(&m));
   EXPECT_EQ(m.DoorLabel(1)->palette().color(QPalette::Window), data.palette.peach);
+
+  // Back on the menu: the door is cream and navy again.
+  nav.Show(ScreenId::MainMenu, degrees);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  EXPECT_EQ(m.DoorLabel(1)->palette().color(QPalette::Window), QColor(255, 255, 225));
+  EXPECT_EQ(TextColour(m.DoorLabel(1)), QColor(0, 0, 128));
+}
+
+TEST_F(MenuTest, NothingSitsAboveTheOpenSettingsPanel) {
+  Start();
+  RegisterEveryScreen();
+  Tform0& m = Make();
+  m.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  for (int i = 0; i < 8; ++i) m.pilotoTimer();  // the greeting bubble is up
+  ASSERT_TRUE(m.Bocadillo1->isVisible());
+  m.LabelConfigClick();
+  const QRect panel = m.panelConfigu->geometry().translated(m.rollClip->pos());
+  const QRect overlap = panel.intersected(m.Bocadillo1->geometry());
+  ASSERT_FALSE(overlap.isEmpty()) << "the test needs the bubble to overlap the panel";
+  const auto onPanel = [&] {
+    QWidget* w = m.childAt(overlap.center());
+    return w && (w == m.panelConfigu || m.panelConfigu->isAncestorOf(w));
+  };
+  EXPECT_TRUE(onPanel());
+  // The pointer moves over a door and the second bubble text comes: still the panel on top.
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), m.DoorLabel(2)->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m.DoorLabel(2), &move);
+  m.TimerTextoTimer();
+  EXPECT_TRUE(onPanel());
+  // The bubble never takes a click from what lies below it.
+  EXPECT_TRUE(m.Bocadillo1->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(MenuTest, WithoutTheAnimatedMenuItIsNeitherOfferedNorInTheWayOut) {
+  store->Write({0, true});  // an earlier run chose the animated menu
+  folder.Write("segdxg1.DXG", "x");
+  folder.Write("vector.DXG", "x");
+  Start();
+  {
+    Tform0& m = Make();
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    EXPECT_TRUE(m.BotRetroce->isVisible());
+    EXPECT_EQ(m.BotRetroce->text(), T(222));
+    m.LabelConfigClick();
+    EXPECT_FALSE(m.PanelCofigu2->isVisibleTo(&m));
+    EXPECT_FALSE(m.LabelSINO->isVisibleTo(&m));
+    m.hide();
+  }
+  // Once the animated menu exists it can be chosen, and the button leads back to it.
+  Target(ScreenId::AnimatedMenu);
+  Tform0& m = Make();
+  m.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  EXPECT_EQ(m.BotRetroce->text(), T(82));
+  EXPECT_FALSE(m.BotRetroce->isVisible());
+  m.LabelConfigClick();
+  EXPECT_TRUE(m.PanelCofigu2->isVisibleTo(&m));
 }
 
 TEST_F(MenuTest, DoorClickDuringTheGreetingStopsTheWalkAndNoBubbleAppears) {
@@ -427,6 +489,7 @@ TEST_F(MenuTest, SettingsPanelOffersTheAnimationOnlyWithBothGraphicsFiles) {
   } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
   store->Write({2, true});
   Start();
+  Target(ScreenId::AnimatedMenu);
   Tform0& m = Make();
   for (const auto& c : cases) {
     folder.Remove("segdxg1.DXG");

@@ -3,6 +3,8 @@
 // studies of a profession and the leaving question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "catalog/questionnaire_files.h"
@@ -303,6 +305,24 @@ TEST_F(Questions, SheetOfTheResults) {
       "     T624 1\xba:", "  \x95 Enfermero/a", "  \x95 Todero/a"};
   EXPECT_EQ(sheet.lines, expected);
   EXPECT_EQ(sheet.bold, (std::vector<int>{1, 4, 6, 10}));
+
+  // A study longer than a sheet line goes on to the next one between words, under its own text.
+  const std::string longStudy =
+      "Grado en Ingenieria de Tecnologias y Servicios de Telecomunicacion (Sistemas)";
+  studies = [&](int) { return std::vector<StudyLine>{{longStudy, false}}; };
+  q = std::make_unique<Questionnaire>(tables, Text, studies);
+  AnswerAll({true, false, false, false});
+  q->Next();
+  q->ClickShortPhrase(0);
+  q->Next();
+  q->ClickShortPhrase(0);
+  q->Next();
+  const Sheet wrapped = q->BuildSheet();
+  const auto first = std::find(wrapped.lines.begin(), wrapped.lines.end(),
+                               "    - Grado en Ingenieria de Tecnologias y Servicios de");
+  ASSERT_NE(first, wrapped.lines.end());
+  EXPECT_EQ(*(first + 1), "      Telecomunicacion (Sistemas)");
+  for (const auto& line : wrapped.lines) EXPECT_LE(line.size(), 65u) << line;
 }
 
 TEST_F(Questions, NoReachableShortPhraseLeadsToEmptyResults) {
@@ -324,6 +344,25 @@ TEST_F(Questions, NoReachableShortPhraseLeadsToEmptyResults) {
   EXPECT_TRUE(q->ActivityProfessions.empty());
   const Sheet sheet = q->BuildSheet();
   EXPECT_EQ(sheet.lines.back(), "     T624 1\xba:");
+}
+
+TEST_F(Questions, CandidatesPastTheFourPagesAreCounted) {
+  // 4 + 2 x 21 = 46 candidates for ENFE: two more than four pages of eleven hold.
+  for (int p = 0; p < 21; ++p) {
+    char phrases[8];
+    std::snprintf(phrases, sizeof phrases, "%03d%03d", 10 + 2 * p, 11 + 2 * p);
+    tables.professions[++tables.professionCount] =
+        catalog::ParseProfessionLine("ENFE      Extra" + std::string(35, ' ') + phrases);
+  }
+  AnswerAll({true, false, false, false});
+  q->Next();
+  EXPECT_EQ(q->CandidatePhrases.size(), 46u);
+  EXPECT_EQ(q->DroppedCandidates, 2);
+  EXPECT_EQ(q->PerPage, 11);
+
+  AnswerAll({false, true, false, false});  // MAES and PROG: three candidates, nothing dropped
+  q->Next();
+  EXPECT_EQ(q->DroppedCandidates, 0);
 }
 
 TEST_F(Questions, NoChoiceInTheFinalListListsNoProfessions) {

@@ -136,6 +136,10 @@ TEST(ShortSheetVerdict, BoundariesAndSecondChance) {
       {6.0, true, {144, 145, 0, 0}, 201, true},   // exactly 6.0 is the middle band
       {5.0, false, {144, 0, 0, 0}, 201, true},    // exactly 5.0 passes
       {4.3, false, {150, 151, 0, 0}, 202, false}, // below the second-chance band
+      // Judged as shown with one decimal: the text never contradicts the printed figure.
+      {4.96, false, {144, 0, 0, 0}, 201, true},   // printed " 5.0"
+      {6.04, true, {144, 145, 0, 0}, 201, true},  // printed " 6.0"
+      {4.94, false, {146, 147, 148, 149}, 0, false},  // printed " 4.9": the second chance
   };
   for (const auto& c : cases) {
     bool grace = true;

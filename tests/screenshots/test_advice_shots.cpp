@@ -39,7 +39,7 @@ struct ShippedAdvice {
     hooks.askName = [](const QString&, const QString&) -> std::optional<QString> {
       return QStringLiteral("Lucía Fernández Soto");
     };
-    hooks.choosePrinter = [](catalog::BoldLines&) { return true; };
+    hooks.choosePrinter = [](catalog::BoldLines&, bool) { return true; };
     hooks.print = [this](catalog::PrintLines& lines, int n, bool columns, catalog::BoldLines& bold) {
       const platform::SheetHeader header{data.Text(175), data.splashPicture};
       const QString pdf = ShotPath(this->prefix + (columns ? QStringLiteral("_sheet2.pdf") : QStringLiteral("_sheet1.pdf")));

@@ -1,7 +1,11 @@
 // Prints sheets to PDF files and reads them back with the poppler tools.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -134,4 +138,55 @@ TEST_F(SheetPdf, NoPrintStillEmptiesTheBoldList) {
   const QString pdf = QString::fromStdString(dir.Path("no/such/folder/x.pdf"));
   EXPECT_FALSE(platform::PrintSheetToPdf(pdf, header, lines, 3, true, 10, bold));
   EXPECT_EQ(bold.Count(), 0);
+}
+
+// A job that cannot start is told in the header's words; one that prints tells nothing.
+TEST(SheetJob, AFileThatCannotBeWrittenIsToldAndAGoodOneIsNot) {
+  FixtureDir dir;
+  PrintLines lines;
+  BoldLines bold;
+  lines.Set(0, "Hoja");
+  lines.Set(1, "Una l\xednea");
+  RecordingReporter reporter;
+  platform::SheetHeader header{QStringLiteral("Curso"), QImage(), &reporter, QStringLiteral("No se ha podido imprimir")};
+  const QString blocked = QString::fromStdString(dir.Write("plain_file", "x")) + QStringLiteral("/hoja.pdf");
+  EXPECT_FALSE(platform::PrintSheetToPdf(blocked, header, lines, 1, true, 12, bold));
+  EXPECT_EQ(reporter.errors, QStringList{QStringLiteral("No se ha podido imprimir")});
+
+  reporter.errors.clear();
+  EXPECT_TRUE(platform::PrintSheetToPdf(QString::fromStdString(dir.Path("hoja.pdf")), header, lines, 1, true, 12, bold));
+  EXPECT_TRUE(reporter.errors.isEmpty());
+}
+
+TEST(SheetJob, TheSecondSheetOfAFileGoesToTheNextFreeName) {
+  FixtureDir dir;
+  const QString first = QString::fromStdString(dir.Path("consejo.pdf"));
+  struct Case {
+    QString path;
+    QString expected;
+  } cases[] = {
+      {first, QString::fromStdString(dir.Path("consejo-2.pdf"))},
+      {QString::fromStdString(dir.Path("consejo-2.pdf")), QString::fromStdString(dir.Path("consejo-3.pdf"))},
+      {QString::fromStdString(dir.Path("sin")), QString::fromStdString(dir.Path("sin-2"))},
+      {QString::fromStdString(dir.Path("a-b.pdf")), QString::fromStdString(dir.Path("a-b-2.pdf"))},
+      {QString(), QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::NextSheetFileName(c.path), c.expected) << c.path.toStdString();
+  // A name already taken is passed over.
+  dir.Write("consejo-2.pdf", "%PDF");
+  EXPECT_EQ(platform::NextSheetFileName(first), QString::fromStdString(dir.Path("consejo-3.pdf")));
+
+  QPrinter printer(QPrinter::HighResolution);
+  platform::SetUpPdfPrinter(printer, first);
+  platform::ProposeNextSheetFile(printer);
+  EXPECT_EQ(printer.outputFileName(), QString::fromStdString(dir.Path("consejo-3.pdf")));
+}
+
+TEST(SheetJob, TheSaveDialogOpensInTheDocumentsThenTheLastFolderUsed) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (QFileInfo(documents).isDir()) EXPECT_EQ(platform::SaveStartFolder(), documents);
+  EXPECT_NE(platform::SaveStartFolder(), QCoreApplication::applicationDirPath());
+  FixtureDir dir;
+  platform::RememberSaveFolder(QString::fromStdString(dir.Path("hoja.TXT")));
+  EXPECT_EQ(QDir(platform::SaveStartFolder()), QDir(QString::fromStdString(dir.Root())));
 }

@@ -5,12 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
+#include <QTextEdit>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 
 #include "aviso/form4.h"
 #include "hintU/mon_hint.h"
 #include "principal/shared_data.h"
+#include "widgets/screen_placement.h"
 
 namespace {
 
@@ -87,13 +92,63 @@ TEST(HintBubble, SizeLeavesRoomForTheTailAndWrapsAt300) {
   const QFont font(QStringLiteral("Arial"), 9);
   const QFontMetrics fm(font);
   const QSize one = TMonHint::HintSizeFor(QStringLiteral("Hola"), font);
-  EXPECT_EQ(one.height(), fm.height() + 30);
-  EXPECT_EQ(one.width(), fm.horizontalAdvance(QStringLiteral("Hola")) + 10);
+  EXPECT_GE(one.height(), fm.height() + 30);
   QString longText;
   for (int i = 0; i < 60; ++i) longText += QStringLiteral("palabra ");
   const QSize big = TMonHint::HintSizeFor(longText, font);
-  EXPECT_LE(big.width(), 310);
+  EXPECT_LE(big.width(), 300 + 2 * TMonHint::kMarginX);
   EXPECT_GT(big.height(), 3 * fm.height());
+  // The text has room for itself and never touches the body's edge or its rounded corners.
+  for (const QString& text : {QStringLiteral("Hola"), longText}) {
+    const QSize size = TMonHint::HintSizeFor(text, font);
+    const QRect area = TMonHint::TextArea(size);
+    const QRect needed = fm.boundingRect(QRect(0, 0, 300, 10000), Qt::TextWordWrap, text);
+    EXPECT_GE(area.width(), needed.width());
+    EXPECT_GE(area.height(), needed.height());
+    const QRegion body = TMonHint::BubbleRegion(size);
+    for (const QPoint& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+      EXPECT_TRUE(body.contains(QRect(corner - QPoint(3, 3), QSize(7, 7)))) << corner.x() << "," << corner.y();
+  }
+}
+
+TEST(HintBubble, TheBubbleStartsBelowAShortControlAndStaysOnTheDisplay) {
+  // A door label of 48 pixels, the pointer on its first line: the bubble starts below the label.
+  const QPoint under = TMonHint::AnchorFor(QRect(100, 170, 132, 48), QPoint(150, 180));
+  EXPECT_GT(under.y(), 170 + 48);
+  EXPECT_EQ(under.x(), 130);
+  // A tall list: below the pointer.
+  EXPECT_EQ(TMonHint::AnchorFor(QRect(100, 100, 300, 400), QPoint(150, 180)), QPoint(130, 198));
+  // Near the right edge of the display the whole bubble is kept on it.
+  TMonHint bubble;
+  const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+  bubble.ActivateHint(display.bottomRight() - QPoint(5, 5), QStringLiteral("Una pista bastante larga para el borde"));
+  EXPECT_TRUE(display.contains(bubble.geometry())) << bubble.geometry().x() << "," << bubble.geometry().y();
+  bubble.hide();
+}
+
+TEST(HintBubble, ListsTablesAndTextBoxesShowTheirHintsOverTheirInnerArea) {
+  HintManager hints;
+  QWidget window;
+  window.resize(400, 300);
+  auto* list = new QListWidget(&window);
+  list->setGeometry(10, 10, 180, 120);
+  list->addItem(QStringLiteral("Uno"));
+  list->setToolTip(QStringLiteral("Elige una frase"));
+  auto* text = new QTextEdit(&window);
+  text->setGeometry(200, 10, 180, 120);
+  text->setToolTip(QStringLiteral("Descripción"));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(list), static_cast<QAbstractScrollArea*>(text)}) {
+    QWidget* inner = area->viewport();
+    QHelpEvent event(QEvent::ToolTip, QPoint(20, 20), inner->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(inner, &event);
+    ASSERT_TRUE(hints.Bubble()->isVisible()) << area->toolTip().toStdString();
+    EXPECT_EQ(hints.Bubble()->text(), area->toolTip());
+    QTest::mousePress(inner, Qt::LeftButton, {}, QPoint(20, 20));  // a click puts it away
+    EXPECT_FALSE(hints.Bubble()->isVisible());
+    QTest::mouseRelease(inner, Qt::LeftButton, {}, QPoint(20, 20));
+  }
 }
 
 TEST(HintBubble, RegionHasTheTailAtTheTopLeftAndTheBodyBelow) {
@@ -124,4 +179,30 @@ TEST(HintBubble, ControlHintsUseTheBubbleAndTheFirstPaintSetsTheDelay) {
   EXPECT_EQ(hints.HintDelay(), 400);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_FALSE(bubble->isVisible());
+}
+
+// Where the 1024 x 768 screens go on the user's display.
+TEST(ScreenPlacement, FramelessOnASmallDisplayCentredAndWholeOnALargerOne) {
+  struct Case {
+    const char* what;
+    QRect display, available;
+    bool frameless;
+    QPoint topLeft;
+  } cases[] = {
+      {"1024 x 768: the whole display, no frame", {0, 0, 1024, 768}, {0, 0, 1024, 768}, true, {0, 0}},
+      {"1024 x 768 with a panel: still the whole display", {0, 0, 1024, 768}, {0, 24, 1024, 744}, true, {0, 0}},
+      {"800 x 600: from the corner", {0, 0, 800, 600}, {0, 0, 800, 600}, true, {0, 0}},
+      {"1280 x 1024: centred, title bar included", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, false, {128, 113}},
+      {"1280 x 1024 with a top panel", {0, 0, 1280, 1024}, {0, 30, 1280, 994}, false, {128, 128}},
+      {"1280 x 800: too low for the title bar, frameless", {0, 0, 1280, 800}, {0, 0, 1280, 780}, true, {0, 0}},
+      {"a second display on the right", {1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}, false, {2048, 113}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const kit::Placement p = kit::PlaceOnDisplay(c.display, c.available);
+    EXPECT_EQ(p.frameless, c.frameless);
+    EXPECT_EQ(p.topLeft, c.topLeft);
+    if (!p.frameless) EXPECT_TRUE(c.available.contains(QRect(p.topLeft, QSize(1024, 768 + 30))));
+  }
+  EXPECT_EQ(kit::KeptInside(QRect(950, 700, 100, 100), QRect(0, 0, 1024, 768)), QRect(924, 668, 100, 100));
 }

@@ -388,7 +388,8 @@ TEST_F(Lists, UniversityListSheet) {
   const Sheet sheet = UniversityListSheet("Universitat de Barcelona", rows, kText);
   EXPECT_EQ(sheet.title, "T289: Universitat de Barcelona");
   EXPECT_EQ(sheet.lines[0], "    T48" + std::string(24, ' ') + "T296");
-  EXPECT_EQ(sheet.lines[1], FitWidth("<Historia", 50) + " 12,3");
+  EXPECT_EQ(sheet.lines[1], FitWidth(" Historia", 50) + " 12,3");  // no entry marker on paper
+  for (const auto& l : sheet.lines) EXPECT_EQ(l.find('<'), std::string::npos) << l;
   EXPECT_EQ(sheet.lines.size(), rows.size() + 1);
   // Bold: the column heading (four blanks) and the double-degree heading.
   // Bold: lines beginning "-" or three blanks: the column heading, the empty line and the heading
@@ -406,7 +407,10 @@ TEST_F(Lists, DegreeSheetTitleAndBoldLines) {
   // Universities (title row, "Not.", Andalucía, Granada, Cataluña, Barcelona), an empty line, the
   // requirements.
   EXPECT_EQ(sheet.lines[1], "Not.");
-  EXPECT_EQ(sheet.lines[3], " " + FitWidth("Universidad de Granada", 35) + " 9,5");
+  EXPECT_EQ(sheet.lines[3], " " + FitWidth("Universidad de Granada", 35) + "  9,5");
+  // A name of the full 35 characters keeps a blank before its mark.
+  for (const auto& l : sheet.lines)
+    if (l.size() > 36 && l[0] == ' ' && l[1] != ' ') EXPECT_EQ(l[36], ' ') << l;
   EXPECT_EQ(sheet.bold, (std::vector<int>{2, 8}));
   EXPECT_EQ(sheet.lines[7], "-     T277");
   const auto heading = std::find(sheet.lines.begin(), sheet.lines.end(), std::string(13, ' ') + "T278");

@@ -2,13 +2,18 @@
 // universities, requirements, profile, the printed sheet, the map path and the way back.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -30,6 +35,7 @@
 #include "hintU/mon_hint.h"
 #include "platform/services.h"
 #include "platform/sheet_printer.h"
+#include "widgets/map_view.h"
 #include "principal/app_context.h"
 #include "support/data_fixture.h"
 #include "university/university_fixture.h"
@@ -139,11 +145,14 @@ TEST_F(DegreeScreen, LoadsItsFilesAndOpensOnTheTopicMenu) {
   EXPECT_TRUE(Shown(form->PanelMenu));
   EXPECT_FALSE(Shown(form->PanelTree));
   // The topics of this screen are always there; entries that lead to another screen are enabled
-  // only when the program has it (this test registers neither the bridges nor the statistics).
+  // only when the program has it (this test registers neither the bridges nor the statistics), and
+  // say why in their hint while they are not.
   for (QPushButton* b : {form->BotMenuDobles, form->BotMenuArtes, form->BotMenuDepor, form->BotMaster, form->botinfo1})
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-  for (QPushButton* b : {form->ButEstadisticas, form->botinfo2})
+  for (QPushButton* b : {form->ButEstadisticas, form->botinfo2}) {
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(b->toolTip().endsWith(QStringLiteral("cas 901"))) << b->objectName().toStdString() << ": " << b->toolTip().toStdString();
+  }
   EXPECT_TRUE(form->BotMenuGrados->isEnabled());
   EXPECT_EQ(form->BotMenuGrados->text(), QStringLiteral("cas 523"));
 }
@@ -462,6 +471,20 @@ TEST_F(DegreeScreen, SubMenusFollowThePointerAndClosingAsksFirst) {
   EXPECT_TRUE(Shown(form->PanelMenu2));
   EXPECT_FALSE(Shown(form->PanelMenu4));
   EXPECT_EQ(form->PanelMenu2->y(), form->PanelMenu->y() + form->BotMenuInfo->y() - 30);
+  // The pointer goes onto the sub-menu: the moves its buttons let through to the floor keep it
+  // open; a move over the bare floor closes it.
+  const auto moveOver = [](QWidget* w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  moveOver(form->PanelMenu, QPoint(form->PanelMenu->width() - 4, form->BotMenuInfo->y() + 5));
+  moveOver(form->botinfo2, QPoint(10, 10));
+  moveOver(form->PanelMenu2, QPoint(3, 3));
+  EXPECT_TRUE(Shown(form->PanelMenu2));
+  moveOver(form->Panelinicio, QPoint(form->Panelinicio->width() / 2, form->Panelinicio->height() - 40));
+  EXPECT_FALSE(Shown(form->PanelMenu2));
+  QApplication::sendEvent(form->BotMenuInfo, &enter);
   QApplication::sendEvent(form->BotMenuArtes, &enter);
   EXPECT_TRUE(Shown(form->PanelMenu4));
   EXPECT_FALSE(Shown(form->PanelMenu2));
@@ -649,6 +672,41 @@ TEST_F(DegreeScreen, StructureAnimationStepsToTheEnd) {
   anim->BotAcabarG->click();
   EXPECT_FALSE(Shown(anim));
   EXPECT_TRUE(anim->BotAvanza->isEnabled());
+TEST_F(DegreeScreen, StarMapIsABorderlessToolWindowWithItsNameLabelInside) {
+  const Qt::WindowFlags flags = stars->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+  form->BotMenuGradosClick();
+  form->ListramasClick(0);
+  form->listgradosMouseUp(1);
+  ASSERT_TRUE(stars->isVisible());
+  // Whole on the display.
+  const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(display.contains(stars->frameGeometry()));
+
+  QLabel* label = stars->MapaEstrellas->PanelMapa();
+  const QSize size = stars->MapaEstrellas->size();
+  std::optional<QPoint> sea, eastCommunity;
+  for (int x = 1; x < size.width(); x += 3)
+    for (int y = 1; y < size.height(); y += 3) {
+      int region = 0;
+      catalog::HoverMap(data->regions, catalog::MapId::Communities, x, y, region);
+      if (region == 0 && !sea) sea = QPoint(x, y);
+      if (region >= 1 && region <= 19 && (!eastCommunity || x > eastCommunity->x())) eastCommunity = QPoint(x, y);
+    }
+  ASSERT_TRUE(sea && eastCommunity);
+  // The easternmost community point: the label is whole, inside the window.
+  stars->MapaEstrellas->HoverAt(*eastCommunity);
+  ASSERT_TRUE(label->isVisibleTo(stars));
+  EXPECT_FALSE(label->text().isEmpty());
+  EXPECT_TRUE(stars->rect().contains(label->geometry())) << label->geometry().x() << "+" << label->width();
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+  // The sea: no empty label left showing.
+  stars->MapaEstrellas->HoverAt(*sea);
+  EXPECT_FALSE(label->isVisibleTo(stars));
 }
 
 // ------------------------------------------------------------------ the companion screens

@@ -158,6 +158,43 @@ TEST_F(Loaded, BadNumbersInTheSemicolonFilesNameFileAndLine) {
   }
 }
 
+TEST_F(Loaded, WhatDoesNotFitIsReportedAndLoadingGoesOn) {
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* expected;  // part of the one error reported
+  };
+  const Case cases[] = {
+      {"cas/materiasp", unifix::Repeat("Materia", 101), "100"},
+      {"datgradosphp", unifix::Repeat("6;1;9;0;1;0;0;0;1;10;18;0;0;0", 8), "rama 6"},
+      {"datgradosphp", "0;1;9;0;1;0;0;0;1;10;18;0;0;0\n" + unifix::Repeat("1;1;9;0;1;0;0;0;1;10;18;0;0;0", 7),
+       "rama 0"},
+      {"datluggsphp", [] {
+         std::string line = "26";
+         for (int i = 0; i < 26; ++i) line += ";1";
+         return line + "\n0\n0\n0\n0\n";
+       }(), "26"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    unifix::UniversityFolder f;
+    f.Write(c.file, c.content);
+    RecordingReporter rep;
+    bool abort = false;
+    Readers r(rep, abort);
+    auto data = std::make_unique<UniversityData>();
+    ASSERT_NO_THROW({
+      LoadLanguageFiles(r, f.Lang(), *data);
+      LoadRootFiles(r, f.Root(), *data);
+    });
+    ASSERT_FALSE(rep.errors.isEmpty());
+    const std::string error = rep.errors.first().toStdString();
+    EXPECT_NE(error.find(std::string(c.file).substr(std::string(c.file).find('/') + 1)), std::string::npos) << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    EXPECT_EQ(data->doubles.count, 4);  // the last file was still read
+  }
+}
+
 TEST_F(Loaded, DegreePlacesBlocksAndTheirEdges) {
   // Degree 4's lines hold only the count 0; degrees 7 and 8 have no variant line at all (the file
   // is two lines short), which reads as a count of 0.
