@@ -39,6 +39,24 @@ std::string WithoutDanglingWord(const std::string& text) {
   return TrimRight(text.substr(0, blank));
 }
 
+// "A (x) o A (y)" -> "A (x o y)": two options that begin with the same words name those words once.
+std::string SharedStem(const std::string& sentence) {
+  const size_t o = sentence.find(" o ");
+  if (o == std::string::npos) return sentence;
+  std::string a = sentence.substr(0, o);
+  const std::string b = sentence.substr(o + 3);
+  size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  if (n == 0 || n == a.size() || n == b.size()) return sentence;
+  // Only options within one modality: the shared words reach into the brackets of both.
+  const size_t stem = a.find_last_of(" (", n - 1);
+  if (stem == std::string::npos || a.back() != ')' || b.back() != ')' ||
+      a.substr(0, stem + 1).find('(') == std::string::npos)
+    return sentence;
+  a.pop_back();
+  return a + " o " + b.substr(stem + 1);
+}
+
 std::string RecommendationLine(const std::string& sentence) {
   const std::string text = TrimRight(sentence);
   if (static_cast<int>(text.size()) >= kSheetLineWidth) return CutAtWord(text, kSheetLineWidth);
@@ -135,8 +153,18 @@ FullSheet BuildFullSheet(const catalog::GroupMarks& marks, double overall, const
     l.push_back("");
   else if (kRecommendationIndent + TrimRight(secondLine).size() <= static_cast<size_t>(kSheetLineWidth))
     l.push_back(Blanks(kRecommendationIndent) + TrimRight(secondLine));
-  else
-    l.push_back(WithoutDanglingWord(CutAtWord(TrimRight(secondLine), kSheetLineWidth)));
+  else {
+    // Two options of one modality are named once ("Ciencias (opción Salud o Científica)"); only
+    // if that is still too long does the end of the sentence go.
+    const std::string label = TrimRight(text(123));
+    const std::string joined = label + " " + SharedStem(TrimRight(catalog::RecommendationSentence(secondChoice, labels)));
+    if (kRecommendationIndent + joined.size() <= static_cast<size_t>(kSheetLineWidth))
+      l.push_back(Blanks(kRecommendationIndent) + joined);
+    else if (joined.size() <= static_cast<size_t>(kSheetLineWidth))
+      l.push_back(joined);
+    else
+      l.push_back(WithoutDanglingWord(CutAtWord(joined, kSheetLineWidth)));
+  }
   l.push_back(Underscores());                                               // 12
   l.push_back("");                                                          // 13
   l.push_back(Blanks(8) + it[30]);                                          // 14
