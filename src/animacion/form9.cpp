@@ -10,8 +10,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "aviso/form4.h"
+#include "catalog/common_lines.h"
 #include "catalog/display_switch.h"
 #include "principal/main_menu_model.h"
+#include "widgets/screen_placement.h"
 
 using namespace animacion;
 
@@ -44,6 +47,9 @@ Tform9::Tform9(AppContext& ctx, Hooks hooks, QWidget* parent)
   SharedData& data = ctx_.data;
   if (!hooks_.ask)
     hooks_.ask = [this](const QString& text) {
+      // The program's own yes/no dialog once it exists (the exit question); before that (the
+      // display question at start-up) the platform's box, in the run's language too.
+      if (auto* dialog = ctx_.nav.As<TForm4>(ScreenId::Dialog)) return dialog->Ask(text);
       return QMessageBox::question(this, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
   if (!hooks_.quit) hooks_.quit = [] { QApplication::quit(); };
@@ -53,6 +59,7 @@ Tform9::Tform9(AppContext& ctx, Hooks hooks, QWidget* parent)
   setWindowTitle(QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Caminal 2018/19")
                                                                   : QApplication::applicationDisplayName());
   setFixedSize(1024, 768);
+  kit::PlaceScreen(this);  // the same place as every other screen
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -286,7 +293,7 @@ void Tform9::keyPressEvent(QKeyEvent* event) {
 
 void Tform9::Unavailable(const QStringList& what) {
   QStringList lines = what;
-  lines += Wrap(mainmenu::UnavailableNotice(), kBubbleWidth);
+  lines += Wrap(Text(catalog::common_lines::kNotYetAvailable), kBubbleWidth);
   notice_ = {};
   for (int i = 0; i < 4 && i < lines.size(); ++i) notice_[static_cast<size_t>(i)] = lines[i];
   noticeUntil_ = building_.ElapsedPeriods() + kNoticePeriods;

@@ -9,6 +9,7 @@
 #include "catalog/cp1252.h"
 #include "platform/services.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 static void RegisterStatisticsImages() { Q_INIT_RESOURCE(images); }
 
@@ -119,8 +120,8 @@ void PaintChart(QPainter& p, const ChartsModel& model, const std::vector<QPixmap
 TEstadisticas::TEstadisticas(AppContext& ctx, Hooks hooks, QWidget* parent)
     : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)), model_(files_) {
   if (!hooks_.openUrl) hooks_.openUrl = [](const QString& url) { return platform::ShellOpen(url); };
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   RegisterStatisticsImages();
   ImageListIconos = kit::LoadImageStrip(QStringLiteral(":/img/icons.png"), 30, 30, 44);
   BuildControls();

@@ -18,6 +18,7 @@
 #include "widgets/community_choice_panel.h"
 #include "widgets/map_view.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 static void RegisterMedioImages() { Q_INIT_RESOURCE(images); }
 
@@ -220,8 +221,8 @@ TForm3::TForm3(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent),
   };
 
   setWindowTitle(Text(338));
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   ImageListIconos = kit::LoadImageStrip(QStringLiteral(":/img/icons.png"), 30, 30, 44);
   ImageList1 = kit::LoadImageStrip(QStringLiteral(":/img/degree_list.png"), 16, 16, 6);
   PilotFrames = kit::LoadImageStrip(QStringLiteral(":/img/pilot.png"), 48, 72, 8);

@@ -77,6 +77,8 @@ bool CreateForms(AppContext& ctx, TBienvenida* splash, std::vector<std::unique_p
   return !ctx.data.abortStart;
 }
 
+bool ProgramHasAnimatedMenu() { return true; }
+
 QWidget* FirstScreen(const AppContext& ctx) {
   if (ctx.data.animationOn && ctx.nav.Has(ScreenId::AnimatedMenu)) return ctx.nav.Get(ScreenId::AnimatedMenu);
   return ctx.nav.Get(ScreenId::MainMenu);

@@ -29,5 +29,9 @@ std::vector<FormEntry> FormOrder(const SharedData& data);
 // program must end without showing a screen).
 bool CreateForms(AppContext& ctx, TBienvenida* splash, std::vector<std::unique_ptr<QWidget>>& screens);
 
+// Whether the walk-through menu is part of this program (it is created only in runs that use it,
+// so the settings panel cannot ask the navigator).
+bool ProgramHasAnimatedMenu();
+
 // The first screen created: the application's main window.
 QWidget* FirstScreen(const AppContext& ctx);

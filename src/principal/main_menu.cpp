@@ -28,6 +28,7 @@
 #include "catalog/settings.h"
 #include "catalog/sprite_pack.h"
 #include "widgets/screen_placement.h"
+#include "principal/form_order.h"
 
 // The image lists are compiled into the program's static library; a library's resources must be
 // registered by name, or the linker leaves them out.
@@ -869,7 +870,7 @@ void Tform0::BotRetroceClick() {
 void Tform0::LabelConfigClick() {
   const catalog::Settings& s = ctx_.data.settings;
   if (QAbstractButton* b = languageGroup_->button(std::clamp(s.languageIndex, 0, 3))) b->setChecked(true);
-  const bool choice = AnimatedMenuExists() &&
+  const bool choice = ProgramHasAnimatedMenu() &&
                       QFileInfo::exists(QString::fromStdString(ctx_.data.RootPath(SharedData::kSpriteFile))) &&
                       QFileInfo::exists(QString::fromStdString(ctx_.data.RootPath(SharedData::kVectorFile)));
   PanelCofigu2->setVisible(choice);

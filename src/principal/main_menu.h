@@ -190,8 +190,8 @@ class Tform0 : public QWidget {
   void ApplyDoorHint(int door);
   void OpenDoorScreen(int door);
   void RollPanel(bool show);
-  // The animated menu exists in this program: only then can it be chosen, and only then does the
-  // menu's button lead back to it instead of ending the program.
+  // The animated menu exists in this run: only then does the menu's button lead back to it instead
+  // of ending the program.
   bool AnimatedMenuExists() const;
   void UpdateExitButton();
   // Nothing sits above the open settings panel.

@@ -12,6 +12,7 @@
 
 #include "animacion/form9.h"
 #include "animacion/scene_view.h"
+#include "catalog/common_lines.h"
 #include "catalog/settings.h"
 #include "principal/app_context.h"
 #include "principal/main_menu_model.h"
@@ -194,7 +195,7 @@ TEST_F(WalkThroughTest, ADoorWithoutItsScreenSaysSoAndWorksOnceTheScreenIsThere)
   const auto bubble = m.BubbleLines();
   EXPECT_EQ(bubble[0], data.Text(53));
   EXPECT_EQ(bubble[1], data.Text(88));
-  EXPECT_EQ(bubble[2] + QStringLiteral(" ") + bubble[3], mainmenu::UnavailableNotice());
+  EXPECT_EQ((bubble[2] + QStringLiteral(" ") + bubble[3]).trimmed(), data.Text(catalog::common_lines::kNotYetAvailable));
   Run(6000);
   EXPECT_NE(m.BubbleLines()[0], data.Text(53)) << "the notice goes after a while";
 

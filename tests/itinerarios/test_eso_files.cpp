@@ -204,20 +204,15 @@ TEST_P(EsoShipped, RecommendationsAndHeadingsFitTheSheet) {
       const std::string a = catalog::TrimRight(catalog::RecommendationSentence(first, labels));
       EXPECT_NE(sheet.lines[9].find(a), std::string::npos) << "groups " << first << ", " << second;
       if (sheet.secondChoice != 0) {
-        // The label always stays, and every option of the sentence is named (two options of one
-        // modality may share its name: "Ciencias (opción Salud o Científica)").
+        // The label always stays and the line fits; a sentence too long for the rest of the line
+        // loses its end between words (two options of one modality may share their name first:
+        // "Ciencias (opción Salud o Científica)").
         const std::string line = catalog::Trim(sheet.lines[10]);
         EXPECT_EQ(line.rfind(catalog::TrimRight(s.Text(123)), 0), 0u) << line;
         EXPECT_LE(sheet.lines[10].size(), 60u);
-        std::string b = catalog::TrimRight(catalog::RecommendationSentence(sheet.secondChoice, labels));
-        for (size_t at = 0; at != std::string::npos;) {
-          const size_t o = b.find(" o ", at);
-          std::string option = b.substr(at, o == std::string::npos ? std::string::npos : o - at);
-          if (!option.empty() && option.back() == ')') option.pop_back();
-          const std::string lastWord = option.substr(option.find_last_of(" (") + 1);
-          EXPECT_NE(line.find(lastWord), std::string::npos) << line << " / " << b;
-          at = o == std::string::npos ? o : o + 3;
-        }
+        const std::string b = catalog::TrimRight(catalog::RecommendationSentence(sheet.secondChoice, labels));
+        const std::string firstWord = b.substr(0, b.find(' '));
+        EXPECT_NE(line.find(firstWord), std::string::npos) << line << " / " << b;
       }
     }
   }

@@ -238,8 +238,8 @@ TEST_F(MenuTest, NothingSitsAboveTheOpenSettingsPanel) {
   EXPECT_TRUE(m.Bocadillo1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-TEST_F(MenuTest, WithoutTheAnimatedMenuItIsNeitherOfferedNorInTheWayOut) {
-  store->Write({0, true});  // an earlier run chose the animated menu
+TEST_F(MenuTest, WithoutTheAnimatedMenuInThisRunTheMenuStillHasAWayOut) {
+  store->Write({0, true});  // the settings choose the animated menu, but it was not made this run
   folder.Write("segdxg1.DXG", "x");
   folder.Write("vector.DXG", "x");
   Start();
@@ -249,12 +249,12 @@ TEST_F(MenuTest, WithoutTheAnimatedMenuItIsNeitherOfferedNorInTheWayOut) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     EXPECT_TRUE(m.BotRetroce->isVisible());
     EXPECT_EQ(m.BotRetroce->text(), T(222));
+    // The choice stays on offer, so the setting can be changed back.
     m.LabelConfigClick();
-    EXPECT_FALSE(m.PanelCofigu2->isVisibleTo(&m));
-    EXPECT_FALSE(m.LabelSINO->isVisibleTo(&m));
+    EXPECT_TRUE(m.PanelCofigu2->isVisibleTo(&m));
     m.hide();
   }
-  // Once the animated menu exists it can be chosen, and the button leads back to it.
+  // With the animated menu the button leads back to it.
   Target(ScreenId::AnimatedMenu);
   Tform0& m = Make();
   m.show();
@@ -489,7 +489,6 @@ TEST_F(MenuTest, SettingsPanelOffersTheAnimationOnlyWithBothGraphicsFiles) {
   } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
   store->Write({2, true});
   Start();
-  Target(ScreenId::AnimatedMenu);
   Tform0& m = Make();
   for (const auto& c : cases) {
     folder.Remove("segdxg1.DXG");

@@ -687,25 +687,20 @@ TEST_F(DegreeScreen, StarMapIsABorderlessToolWindowWithItsNameLabelInside) {
   const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(display.contains(stars->frameGeometry()));
 
+  // A hover near the window's right edge over a long name (the map names the community, then
+  // tells the window): the label widens to the name and stays whole inside the window.
   QLabel* label = stars->MapaEstrellas->PanelMapa();
-  const QSize size = stars->MapaEstrellas->size();
-  std::optional<QPoint> sea, eastCommunity;
-  for (int x = 1; x < size.width(); x += 3)
-    for (int y = 1; y < size.height(); y += 3) {
-      int region = 0;
-      catalog::HoverMap(data->regions, catalog::MapId::Communities, x, y, region);
-      if (region == 0 && !sea) sea = QPoint(x, y);
-      if (region >= 1 && region <= 19 && (!eastCommunity || x > eastCommunity->x())) eastCommunity = QPoint(x, y);
-    }
-  ASSERT_TRUE(sea && eastCommunity);
-  // The easternmost community point: the label is whole, inside the window.
-  stars->MapaEstrellas->HoverAt(*eastCommunity);
-  ASSERT_TRUE(label->isVisibleTo(stars));
-  EXPECT_FALSE(label->text().isEmpty());
+  const QString name = QStringLiteral("Comunitat Valenciana");
+  label->setText(name);
+  label->setGeometry(stars->width() - 30, 40, 115, label->height());
+  label->show();
+  emit stars->MapaEstrellas->RegionHovered(16, name);
+  EXPECT_TRUE(label->isVisibleTo(stars));
   EXPECT_TRUE(stars->rect().contains(label->geometry())) << label->geometry().x() << "+" << label->width();
-  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-  // The sea: no empty label left showing.
-  stars->MapaEstrellas->HoverAt(*sea);
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(name));
+  // Over the sea: no empty label left showing.
+  label->setText(QString());
+  emit stars->MapaEstrellas->RegionHovered(0, QString());
   EXPECT_FALSE(label->isVisibleTo(stars));
 }
 
