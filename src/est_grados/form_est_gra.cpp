@@ -12,6 +12,7 @@
 #include "catalog/cp1252.h"
 #include "platform/services.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 using kit::Arial;
 using kit::Q;
@@ -36,6 +37,7 @@ TFormEstGra::TFormEstGra(AppContext& ctx, DegreeStatsHooks hooks, QWidget* paren
   Icons = kit::LoadImageStrip(QStringLiteral(":/img/branches.png"), 40, 40, 7);
   setGeometry(0, 0, 1024, 768);
   setFixedSize(1024, 768);
+  kit::PlaceScreen(this);  // the same place as every other screen
   setWindowTitle(ctx.data.Text(338));
   kit::SetBackground(this, kSand);
   const int adjust = ctx.data.fontSizeAdjust;

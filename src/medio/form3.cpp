@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include "aviso/form4.h"
+#include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
 #include "catalog/text_functions.h"
 #include "platform/sheet_printer.h"
@@ -195,7 +196,8 @@ TForm3::TForm3(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent),
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool columns, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture};
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+                                         Text(catalog::common_lines::kPrintFailed)};
       return columns ? platform::PrintSheetColumns(printer, header, lines, n, true, bold)
                      : platform::PrintSheet(printer, header, lines, n, true, 10, bold);
     };

@@ -18,6 +18,7 @@
 #include "catalog/text_functions.h"
 #include "platform/services.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 using kit::Arial;
 using kit::Q;
@@ -64,8 +65,8 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, const QRect& geometry,
 TForm6::TForm6(AppContext& ctx, BridgesHooks hooks, QWidget* parent)
     : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)) {
   if (!hooks_.open) hooks_.open = [](const QString& target) { return platform::ShellOpen(target); };
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   kit::SetBackground(this, kSand);
   BuildControls();
   ApplyCaptions();

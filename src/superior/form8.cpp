@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "catalog/common_lines.h"
 #include "catalog/data_error.h"
 #include "catalog/text_functions.h"
 #include "estadistica/estadisticas.h"
@@ -14,6 +15,7 @@
 #include "widgets/community_choice_panel.h"
 #include "widgets/map_view.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 static void RegisterSuperiorImages() { Q_INIT_RESOURCE(images); }
 
@@ -199,15 +201,16 @@ TForm8::TForm8(AppContext& ctx, Hooks hooks, QWidget* parent)
     hooks_.print = [this](catalog::PrintLines& lines, int n, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture};
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+                                         Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheetColumns(printer, header, lines, n, true, bold);
     };
   }
   if (!hooks_.openUrl) hooks_.openUrl = [](const QString& url) { return platform::ShellOpen(url); };
   if (!hooks_.confirmExit) hooks_.confirmExit = [this] { return ConfirmExitFromScreen(ctx_, this); };
 
-  setGeometry(0, 0, kWidth, kHeight);
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   RegisterSuperiorImages();
   ImageListIconos = kit::LoadImageStrip(QStringLiteral(":/img/icons.png"), 30, 30, 44);
   ImageList1 = kit::LoadImageStrip(QStringLiteral(":/img/degree_list.png"), 16, 16, 6);
@@ -661,7 +664,7 @@ void TForm8::botTodaFPMouseUp() {
 
 void TForm8::BotInternetCMouseUp() {
   const std::string address = model_.InternetAddress();
-  if (!address.empty()) hooks_.openUrl(Q(address));
+  if (!address.empty() && !hooks_.openUrl(Q(address))) ctx_.reporter.Message(Text(catalog::common_lines::kNoBrowser));
 }
 
 void TForm8::rejaDblClick(int row) {
