@@ -672,6 +672,8 @@ TEST_F(DegreeScreen, StructureAnimationStepsToTheEnd) {
   anim->BotAcabarG->click();
   EXPECT_FALSE(Shown(anim));
   EXPECT_TRUE(anim->BotAvanza->isEnabled());
+}
+
 TEST_F(DegreeScreen, StarMapIsABorderlessToolWindowWithItsNameLabelInside) {
   const Qt::WindowFlags flags = stars->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
