@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "catalog/common_lines.h"
 #include "medio/form3.h"
 #include "principal/main_menu.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The pictures are compiled into the program's static library; its resources must be registered
 // by name, or the linker leaves them out.
@@ -66,6 +68,7 @@ TForm5::TForm5(AppContext& ctx, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(Text(texts::kWindow));
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect avail = screen->availableGeometry();
     move(avail.x() + std::max(0, (avail.width() - kWidth) / 2), avail.y() + std::max(0, (avail.height() - kHeight) / 2));
@@ -306,7 +309,7 @@ void TForm5::UpdateAvailability() {
     button->setEnabled(available);
     button->setCursor(available ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QString hint = model_.ButtonHint(b);
-    if (!available) hint = hint.isEmpty() ? mainmenu::UnavailableNotice() : hint + QStringLiteral("\n\n") + mainmenu::UnavailableNotice();
+    if (!available) hint = hint.isEmpty() ? Text(catalog::common_lines::kNotYetAvailable) : hint + QStringLiteral("\n\n") + Text(catalog::common_lines::kNotYetAvailable);
     button->setToolTip(hint);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The pictures are compiled into the program's static library; its resources must be registered
 // by name, or the linker leaves them out.
@@ -120,6 +121,7 @@ TFlomce::TFlomce(AppContext& ctx, QWidget* parent)
   setObjectName(QStringLiteral("Flomce"));
   setWindowTitle(QStringLiteral("Flomce"));
   setFixedSize(kWidth, kHeight);
+  kit::PlaceScreen(this);  // the same place as every other screen
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect avail = screen->availableGeometry();
     move(avail.x() + std::max(0, (avail.width() - kWidth) / 2), avail.y() + std::max(0, (avail.height() - kHeight) / 2));

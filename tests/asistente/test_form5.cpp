@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "asistente/form5.h"
+#include "catalog/common_lines.h"
 #include "principal/main_menu_model.h"
 #include "support/fake_platform.h"
 
@@ -71,13 +72,13 @@ TEST_F(AssistantScreen, AButtonWithoutItsScreenIsDisabledAndSaysWhyUntilTheScree
   QPushButton* garantia = screen->Button(Btn::BGarantia);
   ASSERT_TRUE(garantia->isVisible());
   EXPECT_FALSE(garantia->isEnabled());
-  EXPECT_EQ(garantia->toolTip(), mainmenu::UnavailableNotice());
+  EXPECT_EQ(garantia->toolTip(), data.Text(catalog::common_lines::kNotYetAvailable));
   EXPECT_TRUE(screen->Button(Btn::BotDiversi)->isEnabled()) << "a list needs no other screen";
   Reveal(3);
   EXPECT_TRUE(screen->Button(Btn::Biti)->isEnabled());
   EXPECT_EQ(screen->Button(Btn::Biti)->toolTip(), data.Text(504) + "\n" + data.Text(505) + "\n" + data.Text(506) + "\n" +
                                                       data.Text(507) + "\n" + data.Text(508));
-  EXPECT_TRUE(screen->Button(Btn::BtGM)->toolTip().endsWith(mainmenu::UnavailableNotice()));
+  EXPECT_TRUE(screen->Button(Btn::BtGM)->toolTip().endsWith(data.Text(catalog::common_lines::kNotYetAvailable)));
 
   // The screen lands: the next showing enables the button, with no change here.
   nav.Register(ScreenId::FpBasica, &basica);
