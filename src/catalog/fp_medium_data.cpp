@@ -1,5 +1,7 @@
 #include "catalog/fp_medium_data.h"
 
+#include "catalog/data_checks.h"
+
 namespace catalog {
 
 int FpMediumData::TitleField(int t, int f) const {
@@ -13,14 +15,19 @@ const PlaceSections::Row* FpMediumData::CentreTitles(int s, int x) const {
 }
 
 void LoadFpMediumLanguageFiles(Readers& readers, const std::string& folder, FpMediumData& gm) {
-  ReadTitleFile(readers, folder + "fp2", gm.fp2);
-  ReadBlockFile(readers, folder + "asignagm", gm.asignagm);
+  if (ReadTitleFile(readers, folder + "fp2", gm.fp2)) readers.RequireContent(folder + "fp2", gm.fp2.lines, 1, gm.fp2.count);
+  if (ReadBlockFile(readers, folder + "asignagm", gm.asignagm) && gm.fp2.count > 0)
+    CheckBlockFile(readers.reporter(), folder + "asignagm", gm.asignagm, gm.fp2, QStringLiteral("fp2"));
 }
 
 void LoadFpMediumRootFiles(Readers& readers, const std::string& root, const std::array<int, 5>& centreCounts,
                            FpMediumData& gm) {
-  ReadPlaceSections(readers, root + "datluggmphp", centreCounts, gm.datluggmphp);
-  ReadTitleRows(readers, root + "datfpmphp", gm.datfpmphp, FpMediumData::kTitleFields);
+  if (ReadPlaceSections(readers, root + "datluggmphp", centreCounts, gm.datluggmphp) && gm.fp2.count > 0)
+    CheckPlaceSections(readers.reporter(), root + "datluggmphp", gm.datluggmphp, centreCounts, gm.fp2);
+  if (ReadTitleRows(readers, root + "datfpmphp", gm.datfpmphp, FpMediumData::kTitleFields) && gm.fp2.count > 0)
+    CheckTitleRows(readers.reporter(), root + "datfpmphp", gm.datfpmphp, gm.fp2, QStringLiteral("fp2"),
+                   {{3, 3, FamilyTable::kFamilies, QStringLiteral("familia")},
+                    {4, 6, gm.cuesgm.statementCount > 0 ? gm.cuesgm.statementCount : 100, QStringLiteral("enunciado de cuesgm")}});
 }
 
 }  // namespace catalog

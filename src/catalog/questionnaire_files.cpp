@@ -23,6 +23,13 @@ void ReportIgnoredLines(Reporter& reporter, const std::string& path, int capacit
 }
 
 // A fixed-position number: blanks around it allowed; anything that is not a number gives 0.
+// Whether the lines the line store holds are all blank.
+bool NoContent(int count, const Readers& readers) {
+  for (int k = 1; k <= count; ++k)
+    if (!IsBlank(readers.Store()[k])) return false;
+  return true;
+}
+
 int LenientNumber(const std::string& field) { return ParseInteger(field).value_or(0); }
 
 std::string Extended(const std::string& line) { return line + std::string(22, ' '); }
@@ -38,6 +45,7 @@ std::string GmQuestionnaire::StatementText(int s) const {
 
 void ReadGroupTable(Readers& readers, const std::string& path, GroupTable& table) {
   const int count = readers.ReadLineStore(path);
+  if (NoContent(count, readers)) throw DataError(EmptyFileMessage(path));
   const int rows = std::min(count, GroupTable::kRows);
   if (count > GroupTable::kRows) ReportIgnoredLines(readers.reporter(), path, GroupTable::kRows, count);
   for (int k = 1; k <= rows; ++k) {
@@ -89,8 +97,15 @@ Profession ParseProfessionLine(const std::string& line) {
 
 int ReadColumnFile(Readers& readers, const std::string& path, ColumnKind kind,
                    ColumnTables& tables) {
-  const auto lines = ReadFileLines(path);
-  if (!lines) throw DataError(QStringLiteral("No se puede abrir el fichero %1.").arg(Q(path)));
+  const FileRead read = ReadDataFile(path);
+  if (!read.lines)
+    throw DataError(read.failure == FileFailure::Missing
+                        ? QStringLiteral("No se puede abrir el fichero %1.").arg(Q(path))
+                        : QStringLiteral("No se puede leer el fichero %1: no es un fichero legible.").arg(Q(path)));
+  ReportCutShort(readers.reporter(), path, read);
+  const auto& lines = read.lines;
+  // Every column file is a list the questionnaires cannot do without.
+  if (NoContent(*lines)) throw DataError(EmptyFileMessage(path));
   int capacity = 0;
   switch (kind) {
     case ColumnKind::ShortPhrases: capacity = ColumnTables::kShortPhrases; break;
@@ -152,6 +167,7 @@ std::optional<int> LoadGmQuestionnaire(Readers& readers, const std::string& path
   WideListTable table;
   const auto count = readers.ReadWideListFile(path, table, 75);
   if (!count) return std::nullopt;
+  if (!readers.RequireContent(path, table, 1, *count)) return std::nullopt;
   SplitGmQuestionnaire(table, *count, gm, path, readers.reporter());
   return gm.statementCount;
 }

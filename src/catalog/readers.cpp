@@ -1,11 +1,15 @@
 #include "catalog/readers.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <functional>
-#include <sstream>
 
 #include "catalog/data_error.h"
+#include "catalog/file_problems.h"
 #include "catalog/text_functions.h"
 
 namespace catalog {
@@ -14,12 +18,9 @@ QString MissingFileMessage(const QString& path) {
   return QStringLiteral("Faltan ficheros (") + path + QStringLiteral("). Vuelva a instalar el programa");
 }
 
-std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -33,13 +34,103 @@ std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
   return lines;
 }
 
+}  // namespace
+
+FileRead ReadDataFile(const std::string& path) {
+  FileRead result;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    result.failure = errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::ReadError;
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.failure = FileFailure::NotAFile;
+    return result;
+  }
+  // Non-blocking, and checked again once open, in case the name was swapped for a pipe meanwhile.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    result.failure = errno == ENOENT ? FileFailure::Missing : FileFailure::ReadError;
+    return result;
+  }
+  std::string text;
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok && !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.failure = FileFailure::NotAFile;
+    return result;
+  }
+  if (ok && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  while (ok) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) text.append(buffer, static_cast<size_t>(got));
+    else if (got == 0) break;
+    else if (errno != EINTR) ok = false;
+  }
+  ::close(fd);
+  if (!ok) {
+    result.failure = FileFailure::ReadError;
+    return result;
+  }
+  if (text.find('\0') != std::string::npos) {
+    result.failure = FileFailure::Damaged;
+    return result;
+  }
+  result.cutShort = !text.empty() && text.back() != '\n';
+  result.lines = SplitLines(text);
+  return result;
+}
+
+std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) { return ReadDataFile(path).lines; }
+
+QString FileFailureMessage(const std::string& path, FileFailure failure) {
+  const QString p = QString::fromStdString(path);
+  switch (failure) {
+    case FileFailure::NotAFile: return MissingFileMessage(p + QStringLiteral(": no es un fichero"));
+    case FileFailure::ReadError: return MissingFileMessage(p + QStringLiteral(": no se puede leer"));
+    case FileFailure::Damaged: return MissingFileMessage(p + QStringLiteral(": está dañado, tiene bytes nulos"));
+    default: return MissingFileMessage(p);
+  }
+}
+
+void ReportCutShort(Reporter& reporter, const std::string& path, const FileRead& read) {
+  if (!read.cutShort || !read.lines) return;
+  reporter.Error(QStringLiteral("El fichero %1 termina a mitad de la línea %2 (le falta el salto de línea): "
+                                "puede estar cortado.")
+                     .arg(QString::fromStdString(path))
+                     .arg(read.lines->size()));
+}
+
+QString EmptyFileMessage(const std::string& path) {
+  return MissingFileMessage(QString::fromStdString(path) + QStringLiteral(": está vacío"));
+}
+
+bool NoContent(const std::vector<std::string>& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return IsBlank(l); });
+}
+
 std::optional<std::vector<std::string>> Readers::Open(const std::string& path) {
-  auto lines = ReadFileLines(path);
-  if (!lines) {
-    reporter_.Message(MissingFileMessage(QString::fromStdString(path)));
+  FileRead read = ReadDataFile(path);
+  if (!read.lines) {
+    reporter_.Message(FileFailureMessage(path, read.failure));
     abortStart_ = true;
   }
-  return lines;
+  ReportCutShort(reporter_, path, read);
+  return std::move(read.lines);
+}
+
+bool Readers::RequireContent(const std::string& path, int count) {
+  if (count > 0) return true;
+  reporter_.Message(EmptyFileMessage(path));
+  abortStart_ = true;
+  return false;
+}
+
+bool Readers::RequireContent(const std::string& path, const FixedTextTable& table, int first, int count) {
+  for (int k = first; k < first + count; ++k)
+    if (!IsBlank(table[k])) return true;
+  return RequireContent(path, 0);
 }
 
 void Readers::ReportOverflow(const std::string& path, int capacity, size_t lines) {
@@ -106,9 +197,26 @@ std::optional<int> Readers::ReadHeaderLines(const std::string& path, FixedTextTa
   return count;
 }
 
+namespace {
+
+// The error of the readers that do not test for their file.
+DataError CannotRead(const std::string& path, FileFailure failure) {
+  const QString p = QString::fromStdString(path);
+  switch (failure) {
+    case FileFailure::NotAFile: return DataError(QStringLiteral("No se puede abrir el fichero %1: no es un fichero.").arg(p));
+    case FileFailure::ReadError: return DataError(QStringLiteral("No se puede leer el fichero %1.").arg(p));
+    case FileFailure::Damaged: return DataError(QStringLiteral("El fichero %1 está dañado: tiene bytes nulos.").arg(p));
+    default: return DataError(QStringLiteral("No se puede abrir el fichero %1.").arg(p));
+  }
+}
+
+}  // namespace
+
 int Readers::ReadWideRowFile(const std::string& path, FixedTextTable& table) {
-  auto lines = ReadFileLines(path);
-  if (!lines) throw DataError(QStringLiteral("No se puede abrir el fichero %1.").arg(QString::fromStdString(path)));
+  FileRead read = ReadDataFile(path);
+  if (!read.lines) throw CannotRead(path, read.failure);
+  ReportCutShort(reporter_, path, read);
+  auto& lines = read.lines;
   return StoreLines(path, *lines, table, 0, std::min(350, table.LastIndex() + 1),
                     [](const std::string& line) { return FitWidth(line, 60); });
 }
@@ -121,8 +229,11 @@ std::optional<int> Readers::ReadFixedTable(const std::string& path, FixedTextTab
 }
 
 int Readers::ReadLineStore(const std::string& path) {
-  auto lines = ReadFileLines(path);
-  if (!lines) throw DataError(QStringLiteral("No se puede abrir el fichero %1.").arg(QString::fromStdString(path)));
+  FileRead read = ReadDataFile(path);
+  if (!read.lines) throw CannotRead(path, read.failure);
+  ReportCutShort(reporter_, path, read);
+  auto& lines = read.lines;
+  storeCount_ = 0;
   int n = 0;
   for (auto& line : *lines) {
     if (n == LineStore::kCapacity) {
@@ -131,6 +242,7 @@ int Readers::ReadLineStore(const std::string& path) {
     }
     store_.Set(++n, std::move(line));
   }
+  storeCount_ = n;
   return n;
 }
 
@@ -145,7 +257,7 @@ std::vector<int> Readers::IntegerFields(int k, const std::string& path) const {
       throw DataError(QStringLiteral("Fichero %1, línea %2: «%3» no es un número entero.")
                           .arg(QString::fromStdString(path))
                           .arg(k)
-                          .arg(QString::fromLatin1(piece.c_str())));
+                          .arg(QuoteBytes(piece)));
     values.push_back(*v);
   }
   return values;

@@ -14,10 +14,38 @@
 
 namespace catalog {
 
-// Lines of a text file, without their line breaks (a CR before the LF is dropped too). A last line
-// without a line break counts; a file ending in a line break has no extra empty line. No value
-// when the file cannot be opened.
+// Why a data file gave no lines.
+enum class FileFailure {
+  None,
+  Missing,     // no such file
+  NotAFile,    // a folder, a pipe, a device: never opened, so a pipe cannot stall the start
+  ReadError,   // opened but not read to its end
+  Damaged,     // holds NUL bytes, which no text data file has
+};
+
+struct FileRead {
+  std::optional<std::vector<std::string>> lines;
+  FileFailure failure = FileFailure::None;
+  // Every line of a data file ends in a line break: a last line without one means the file was
+  // cut short (it is still read).
+  bool cutShort = false;
+};
+
+// Lines of a regular text file, without their line breaks (a CR before the LF is dropped too). A
+// last line without a line break counts; a file ending in a line break has no extra empty line.
+FileRead ReadDataFile(const std::string& path);
+// The same, with no value on any failure.
 std::optional<std::vector<std::string>> ReadFileLines(const std::string& path);
+
+// The message for a file that cannot be used: the missing-file message, with the reason when the
+// file is there but is not a readable file.
+QString FileFailureMessage(const std::string& path, FileFailure failure);
+// The same message for a file that is there but holds nothing (no line with anything but blanks).
+QString EmptyFileMessage(const std::string& path);
+// Reports a file that ends in the middle of a line; nothing for a whole one.
+void ReportCutShort(Reporter& reporter, const std::string& path, const FileRead& read);
+// Whether no line holds anything but blanks.
+bool NoContent(const std::vector<std::string>& lines);
 
 class Readers {
  public:
@@ -49,6 +77,16 @@ class Readers {
   std::vector<int> IntegerFields(int k, const std::string& path) const;
 
   Reporter& reporter() { return reporter_; }
+  bool& abortStart() { return abortStart_; }
+
+  // A file the program cannot work without that was read but holds nothing: reported like a
+  // missing one (message and start-up failure flag). Returns whether it had content.
+  bool RequireContent(const std::string& path, int count);
+  // The same for a table that has already been filled: no content when count is 0 or every entry
+  // 1..count is blank.
+  bool RequireContent(const std::string& path, const FixedTextTable& table, int first, int count);
+  // The number of lines ReadLineStore read last.
+  int StoreCount() const { return storeCount_; }
 
  private:
   std::optional<std::vector<std::string>> Open(const std::string& path);
@@ -60,6 +98,7 @@ class Readers {
   Reporter& reporter_;
   bool& abortStart_;
   LineStore store_;
+  int storeCount_ = 0;
 };
 
 }  // namespace catalog

@@ -26,6 +26,8 @@ QString SettingsStore::DefaultPath() {
 
 Settings SettingsStore::Read() const {
   Settings s;
+  // Only a regular file: opening a pipe or a device would wait for a writer before any window.
+  if (!QFileInfo(path_).isFile()) return s;
   QFile file(path_);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return s;
   QTextStream in(&file);
@@ -63,7 +65,12 @@ bool SettingsStore::Write(const Settings& settings) const {
 
 bool SettingsStore::CanReadWrite() const {
   QFileInfo info(path_);
-  if (info.exists()) return info.isFile() && info.isReadable() && info.isWritable();
+  // Saving writes a new file beside the old one and renames it, so the folder must take a new
+  // file even when the store itself is writable.
+  if (info.exists()) {
+    const QFileInfo folder(info.absolutePath());
+    return info.isFile() && info.isReadable() && info.isWritable() && folder.isDir() && folder.isWritable();
+  }
   // Not written yet: it can be made when the nearest existing parent is a writable folder.
   QString parent = info.absolutePath();
   while (!QFileInfo::exists(parent)) {

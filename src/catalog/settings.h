@@ -16,7 +16,8 @@ struct Settings {
 // "cas/", "catVal/", "galego/" or "euskera/" for 0..3; Castilian for anything else.
 std::string LanguageFolderFor(int languageIndex);
 
-// A small INI-style file. Missing or unreadable: Castilian, no animation. Written atomically.
+// A small INI-style file. Missing, unreadable or not a regular file: Castilian, no animation.
+// Written atomically.
 class SettingsStore {
  public:
   explicit SettingsStore(QString filePath) : path_(std::move(filePath)) {}
@@ -25,7 +26,9 @@ class SettingsStore {
 
   Settings Read() const;
   bool Write(const Settings& settings) const;
-  // Whether the store can be opened for reading and writing (false on a read-only medium).
+  // Whether the store can be read and saved: a regular file that can be read and written in a
+  // folder that takes a new file, or a store not written yet whose nearest folder takes one
+  // (false on a read-only medium).
   bool CanReadWrite() const;
   const QString& path() const { return path_; }
 

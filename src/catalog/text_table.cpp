@@ -1,5 +1,7 @@
 #include "catalog/text_table.h"
 
+#include <algorithm>
+
 #include "catalog/cp1252.h"
 #include "catalog/readers.h"
 #include "catalog/text_functions.h"
@@ -7,19 +9,29 @@
 namespace catalog {
 
 bool TextTable::Read(const std::string& path, Reporter& reporter, bool& abortStart) {
-  auto lines = ReadFileLines(path);
-  if (!lines) {
-    reporter.Message(MissingFileMessage(QString::fromStdString(path)));
+  FileRead read = ReadDataFile(path);
+  if (!read.lines || NoContent(*read.lines)) {
+    // A table without a line leaves every caption blank: as bad as no file at all.
+    reporter.Message(read.lines ? EmptyFileMessage(path) : FileFailureMessage(path, read.failure));
     abortStart = true;
     return false;
   }
+  ReportCutShort(reporter, path, read);
+  const auto& lines = read.lines;
   for (auto& e : entries_) e.clear();
   entries_[0] = Cut(path, kWidth);
   int n = 0;
   for (const auto& line : *lines) {
-    if (n == kLastEntry) break;  // the table ends at entry 1100
+    if (n == kLastEntry) {  // the table ends at entry 1100
+      reporter.Error(QStringLiteral("El fichero %1 tiene %2 líneas; sólo caben %3 y las demás no se leen.")
+                         .arg(QString::fromStdString(path))
+                         .arg(lines->size())
+                         .arg(kLastEntry));
+      break;
+    }
     entries_[static_cast<size_t>(++n)] = Cut(TrimRight(line), kWidth);
   }
+  count_ = n;
   return true;
 }
 
@@ -33,6 +45,12 @@ const std::vector<LineMaximum>& ShownLineMaxima() {
 #include "catalog/named_text_maxima.inc"
   };
   return maxima;
+}
+
+int HighestShownLine() {
+  int highest = 0;
+  for (const auto& m : ShownLineMaxima()) highest = std::max(highest, m.line);
+  return highest;
 }
 
 void ScreenTexts::Fill(const TextTable& table) {

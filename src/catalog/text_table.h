@@ -22,9 +22,12 @@ class TextTable {
   bool Read(const std::string& path, Reporter& reporter, bool& abortStart);
 
   const std::string& Entry(int n) const;
+  // Lines read (at most kLastEntry).
+  int Count() const { return count_; }
 
  private:
   std::vector<std::string> entries_;
+  int count_ = 0;
 };
 
 // The maximum length of every text line a screen shows, fixed in the program.
@@ -33,6 +36,8 @@ struct LineMaximum {
   int max;
 };
 const std::vector<LineMaximum>& ShownLineMaxima();
+// The highest line number the screens show: a textos with fewer lines has lost some.
+int HighestShownLine();
 
 // The screen texts: text line N cut to the maximum of the screen text it is shown as.
 class ScreenTexts {

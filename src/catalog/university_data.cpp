@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "catalog/data_checks.h"
 #include "catalog/data_error.h"
+#include "catalog/file_problems.h"
 #include "catalog/questionnaire_files.h"
 #include "catalog/text_functions.h"
 
@@ -12,8 +14,20 @@ namespace {
 
 QString Q(const std::string& path) { return QString::fromStdString(path); }
 
-DataError CannotOpen(const std::string& path) {
+DataError CannotOpen(const std::string& path, FileFailure failure) {
+  if (failure == FileFailure::NotAFile)
+    return DataError(QStringLiteral("No se puede abrir el fichero %1: no es un fichero.").arg(Q(path)));
+  if (failure == FileFailure::ReadError) return DataError(QStringLiteral("No se puede leer el fichero %1.").arg(Q(path)));
+  if (failure == FileFailure::Damaged) return DataError(QStringLiteral("El fichero %1 está dañado: tiene bytes nulos.").arg(Q(path)));
   return DataError(QStringLiteral("No se puede abrir el fichero %1.").arg(Q(path)));
+}
+
+// The lines of a file the reader does not test for: DataError when it cannot be read.
+std::vector<std::string> MustRead(const std::string& path, Reporter* reporter = nullptr) {
+  FileRead read = ReadDataFile(path);
+  if (!read.lines) throw CannotOpen(path, read.failure);
+  if (reporter) ReportCutShort(*reporter, path, read);
+  return std::move(*read.lines);
 }
 
 DataError BadLine(const std::string& path, int line, const QString& what) {
@@ -31,7 +45,7 @@ void ReportIgnored(Reporter& reporter, const std::string& path, int capacity, si
 int PieceValue(const std::string& piece, const std::string& path, int line) {
   auto v = ParseInteger(piece);
   if (!v)
-    throw BadLine(path, line, QStringLiteral("«%1» no es un número entero.").arg(QString::fromLatin1(piece.c_str())));
+    throw BadLine(path, line, QStringLiteral("«%1» no es un número entero.").arg(QuoteBytes(piece)));
   return *v;
 }
 
@@ -42,12 +56,13 @@ int PieceValue(const std::string& piece, const std::string& path, int line) {
 namespace {
 
 std::optional<std::vector<std::string>> OpenTested(Readers& readers, const std::string& path) {
-  auto lines = ReadFileLines(path);
-  if (!lines) {
-    ListTable untouched;  // a missing file leaves the table alone
-    readers.ReadListFile(path, untouched, 1);
+  FileRead read = ReadDataFile(path);
+  if (!read.lines) {
+    readers.reporter().Message(FileFailureMessage(path, read.failure));
+    readers.abortStart() = true;
   }
-  return lines;
+  ReportCutShort(readers.reporter(), path, read);
+  return std::move(read.lines);
 }
 
 }  // namespace
@@ -151,12 +166,11 @@ std::string UniversityData::CommunityName(int c) const {
 // ------------------------------------------------------------------------------ own readers
 
 int ReadSubjects(Readers& readers, const std::string& path, UniversityData& u) {
-  auto lines = ReadFileLines(path);
-  if (!lines) throw CannotOpen(path);
-  if (lines->size() > static_cast<size_t>(UniversityData::kSubjects))
-    ReportIgnored(readers.reporter(), path, UniversityData::kSubjects, lines->size());
+  const auto lines = MustRead(path, &readers.reporter());
+  if (lines.size() > static_cast<size_t>(UniversityData::kSubjects))
+    ReportIgnored(readers.reporter(), path, UniversityData::kSubjects, lines.size());
   int n = 0;
-  for (const auto& line : *lines) {
+  for (const auto& line : lines) {
     if (n == UniversityData::kSubjects) break;
     u.subjects[static_cast<size_t>(++n)] = Cut(line, 70);
   }
@@ -165,18 +179,17 @@ int ReadSubjects(Readers& readers, const std::string& path, UniversityData& u) {
 }
 
 int ReadPlaces(Readers& readers, const std::string& path, UniversityData& u) {
-  auto lines = ReadFileLines(path);
-  if (!lines) throw CannotOpen(path);
-  if (lines->size() > static_cast<size_t>(UniversityData::kMaxPlaces))
-    ReportIgnored(readers.reporter(), path, UniversityData::kMaxPlaces, lines->size());
+  const auto lines = MustRead(path, &readers.reporter());
+  if (lines.size() > static_cast<size_t>(UniversityData::kMaxPlaces))
+    ReportIgnored(readers.reporter(), path, UniversityData::kMaxPlaces, lines.size());
   int n = 0;
-  for (const auto& line : *lines) {
+  for (const auto& line : lines) {
     if (n == UniversityData::kMaxPlaces) break;
     ++n;
     auto community = ParseInteger(Mid(line, 1, 2));
     if (!community)
       throw BadLine(path, n, QStringLiteral("las columnas 1-2 («%1») no son un número de comunidad.")
-                                 .arg(QString::fromLatin1(Mid(line, 1, 2).c_str())));
+                                 .arg(QuoteBytes(Mid(line, 1, 2))));
     Place& place = u.places[static_cast<size_t>(n)];
     place.community = *community;
     place.name = Mid(line, 3, 35);
@@ -187,12 +200,11 @@ int ReadPlaces(Readers& readers, const std::string& path, UniversityData& u) {
 }
 
 int ReadCommunityWebs(Readers& readers, const std::string& path, UniversityData& u) {
-  auto lines = ReadFileLines(path);
-  if (!lines) throw CannotOpen(path);
-  if (lines->size() > static_cast<size_t>(UniversityData::kCommunityWebs))
-    ReportIgnored(readers.reporter(), path, UniversityData::kCommunityWebs, lines->size());
+  const auto lines = MustRead(path, &readers.reporter());
+  if (lines.size() > static_cast<size_t>(UniversityData::kCommunityWebs))
+    ReportIgnored(readers.reporter(), path, UniversityData::kCommunityWebs, lines.size());
   int n = 0;
-  for (const auto& line : *lines) {
+  for (const auto& line : lines) {
     if (n == UniversityData::kCommunityWebs) break;
     u.communityWebs[static_cast<size_t>(++n)] = TrimRight(Mid(line, 15, 100));
   }
@@ -200,7 +212,8 @@ int ReadCommunityWebs(Readers& readers, const std::string& path, UniversityData&
   return n;
 }
 
-void DeriveVariantSets(UniversityData& u, Reporter& reporter) {
+void DeriveVariantSets(UniversityData& u, Reporter& reporter, const std::string& path) {
+  FileProblems problems(reporter, path);
   for (int d = 1; d <= UniversityData::kMaxDegrees; ++d) {
     VariantSet& set = u.variantSets[static_cast<size_t>(d)];
     set = VariantSet{};
@@ -213,26 +226,37 @@ void DeriveVariantSets(UniversityData& u, Reporter& reporter) {
       ++distinct;
       if (set.count < VariantSet::kCapacity) set.variants[static_cast<size_t>(set.count++)] = v;
     }
-    if (distinct > VariantSet::kWarnAbove)
-      reporter.Message(QStringLiteral("El grado %1 (%2) se ofrece con %3 nombres distintos; la lista de "
-                                      "nombres muestra %4 como máximo.")
-                           .arg(d)
-                           .arg(QString::fromLatin1(Trim(u.degrees[d]).c_str()))
-                           .arg(distinct)
-                           .arg(VariantSet::kCapacity));
+    if (distinct > VariantSet::kCapacity)
+      problems.Add(2 * u.degreeCount + d,
+                   QStringLiteral("el grado %1 (%2) se ofrece con %3 nombres distintos; sólo caben %4 y los "
+                                  "%5 últimos no se muestran.")
+                       .arg(d)
+                       .arg(QuoteBytes(Trim(u.degrees[d])))
+                       .arg(distinct)
+                       .arg(VariantSet::kCapacity)
+                       .arg(distinct - VariantSet::kCapacity));
   }
 }
 
 void ReadDegreePlaces(Readers& readers, const std::string& path, UniversityData& u) {
-  const int lineCount = readers.ReadLineStore(path);
+  int lineCount = readers.ReadLineStore(path);
   const int n = u.degreeCount;
+  // Three blocks of one line per degree: any other count shifts every block after the first, and
+  // marks would be read as places.
+  while (lineCount > 3 * n && IsBlank(readers.Store()[lineCount])) --lineCount;
+  if (lineCount != 3 * n)
+    throw DataError(QStringLiteral("El fichero %1 tiene %2 líneas y debe tener %3: tres por cada uno de los %4 "
+                                   "grados de carreran.")
+                        .arg(Q(path))
+                        .arg(lineCount)
+                        .arg(3 * n)
+                        .arg(n));
   for (int block = 0; block < 3; ++block) {
     for (int k = 1; k <= n; ++k) {
       DegreePlaces& dp = u.degreePlaces[static_cast<size_t>(k)];
       DegreePlaces::Row& row = block == 0 ? dp.places : block == 1 ? dp.marks : dp.variants;
       row.fill(0);
       const int lineNo = block * n + k;
-      if (lineNo > lineCount) continue;  // a missing line is a degree taught nowhere
       const std::string& line = readers.Store()[lineNo];
       if (IsBlank(line)) continue;
       const TArreglo pieces = SplitFields(line, ';');
@@ -250,12 +274,14 @@ void ReadDegreePlaces(Readers& readers, const std::string& path, UniversityData&
       }
     }
   }
-  DeriveVariantSets(u, readers.reporter());
+  CheckDegreePlaces(u, readers.reporter(), path);
+  DeriveVariantSets(u, readers.reporter(), path);
 }
 
 void ReadDegreeRecords(Readers& readers, const std::string& path, UniversityData& u) {
-  const int lineCount = readers.ReadLineStore(path);
-  if (lineCount < u.degreeCount)
+  int lineCount = readers.ReadLineStore(path);
+  while (lineCount > u.degreeCount && IsBlank(readers.Store()[lineCount])) --lineCount;
+  if (lineCount != u.degreeCount)
     throw DataError(QStringLiteral("El fichero %1 tiene %2 líneas y hay %3 grados.")
                         .arg(Q(path))
                         .arg(lineCount)
@@ -285,6 +311,7 @@ void ReadDegreeRecords(Readers& readers, const std::string& path, UniversityData
     r.subjects = {f[10], f[11], f[12], f[13]};
     u.branchOfDegree[static_cast<size_t>(k)] = r.branch;
   }
+  CheckDegreeRecords(u, readers.reporter(), path);
 }
 
 bool ReadDoubleDegrees(Readers& readers, const std::string& path, UniversityData& u) {
@@ -293,24 +320,34 @@ bool ReadDoubleDegrees(Readers& readers, const std::string& path, UniversityData
   DoubleDegreeTable& t = u.doubles;
   for (auto& uni : t.universities) uni = DoubleUniversity{};
   t.count = 0;
+  // Every bad code is counted, and the file gets one message with the first few.
+  FileProblems problems(readers.reporter(), path, QStringLiteral("ERROR en fichero de dobles"));
+  int lineNo = 0;
   bool reportedFull = false;
   auto full = [&] {
     if (!reportedFull)
-      readers.reporter().Error(QStringLiteral("El fichero %1 tiene más universidades o dobles grados de los que "
-                                              "caben; los que sobran no se leen.")
-                                   .arg(Q(path)));
+      problems.Add(lineNo, QStringLiteral("no caben más universidades (%1) o dobles grados de una universidad (%2); "
+                                          "los que sobran no se leen.")
+                               .arg(DoubleDegreeTable::kCapacity)
+                               .arg(DoubleUniversity::kCapacity));
     reportedFull = true;
   };
-  auto degreeOf = [&](const std::string& field) {
+  auto degreeOf = [&](const std::string& field, int column) {
     auto code = ParseInteger(field);
     if (!code) {
-      readers.reporter().Message(QStringLiteral("ERROR en fichero de dobles"));
+      problems.Add(lineNo, QStringLiteral("las columnas %1-%2 («%3») no son un código de grado.")
+                               .arg(column)
+                               .arg(column + 2)
+                               .arg(QuoteBytes(field)));
       return 0;
     }
-    return u.DegreeByCode(*code);
+    const int d = u.DegreeByCode(*code);
+    if (d == 0) problems.Add(lineNo, QStringLiteral("ningún grado tiene el código %1.").arg(*code));
+    return d;
   };
   DoubleUniversity* current = nullptr;
   for (const auto& line : *lines) {
+    ++lineNo;
     if (auto number = ParseInteger(Mid(line, 1, 2))) {
       if (*number < 1 || *number > 99) continue;
       if (t.count == DoubleDegreeTable::kCapacity) {
@@ -324,17 +361,22 @@ bool ReadDoubleDegrees(Readers& readers, const std::string& path, UniversityData
       current->count = 0;
       continue;
     }
-    if (!current) continue;  // a pair before the first university has no home
+    if (IsBlank(line)) continue;
+    if (!current) {
+      problems.Add(lineNo, QStringLiteral("hay un doble grado antes de la primera universidad."));
+      continue;
+    }
     if (current->count == DoubleUniversity::kCapacity) {
       full();
       continue;
     }
     DoubleDegree& dd = current->degrees[static_cast<size_t>(++current->count)];
-    dd.first = degreeOf(Mid(line, 5, 3));
-    dd.second = degreeOf(Mid(line, 8, 3));
+    dd.first = degreeOf(Mid(line, 5, 3), 5);
+    dd.second = degreeOf(Mid(line, 8, 3), 8);
     const std::string mark = Mid(line, 11, 4);
     dd.mark = IsBlank(mark) ? " -  " : FitWidth(mark, 4);
   }
+  CheckDoubleDegreeHeaders(u, problems);
   return true;
 }
 
@@ -368,6 +410,7 @@ bool ReadBlockFile(Readers& readers, const std::string& path, BlockFile& file) {
   if (!lines) return false;
   if (lines->size() > static_cast<size_t>(BlockFile::kLines)) ReportIgnored(readers.reporter(), path, BlockFile::kLines, lines->size());
   const int total = std::min(static_cast<int>(lines->size()), BlockFile::kLines);
+  file.lineCount = static_cast<int>(lines->size());
   file.count = 0;
   for (int j = 0; j < total; ++j) {
     if (j % 26 == 0) {
@@ -417,6 +460,7 @@ bool ReadTitleRows(Readers& readers, const std::string& path, TitleRows& rows, i
   if (!lines) return false;
   if (lines->size() > static_cast<size_t>(TitleRows::kRows)) ReportIgnored(readers.reporter(), path, TitleRows::kRows, lines->size());
   rows.count = std::min(static_cast<int>(lines->size()), TitleRows::kRows);
+  rows.lineCount = static_cast<int>(lines->size());
   fields = std::clamp(fields, 0, TitleRows::kFields);
   for (int k = 1; k <= rows.count; ++k) {
     auto& row = rows.rows[static_cast<size_t>(k)];
@@ -434,6 +478,7 @@ bool ReadPlaceSections(Readers& readers, const std::string& path, const std::arr
                        PlaceSections& sections) {
   auto lines = OpenTested(readers, path);
   if (!lines) return false;
+  sections.lineCount = static_cast<int>(lines->size());
   size_t next = 0;
   for (int s = 1; s <= 4; ++s) {
     auto& rows = sections.sections[static_cast<size_t>(s)];
@@ -470,33 +515,64 @@ bool ReadPlaceSections(Readers& readers, const std::string& path, const std::arr
 // ------------------------------------------------------------------------------ loading order
 
 void LoadLanguageFiles(Readers& readers, const std::string& folder, UniversityData& u) {
-  ReadSubjects(readers, folder + "materiasp", u);                                         // 1
+  // Files without which the screens have nothing to show: read but empty counts as missing.
+  auto require = [&](const char* name, int count) { readers.RequireContent(folder + name, count); };
+  require("materiasp", ReadSubjects(readers, folder + "materiasp", u));           // 1
   if (auto n = readers.ReadListFile(folder + "carreran", u.degrees, 60)) {        // 2
     u.degreeCount = *n;
     if (u.degreeCount > UniversityData::kMaxDegrees) {
       ReportIgnored(readers.reporter(), folder + "carreran", UniversityData::kMaxDegrees, static_cast<size_t>(*n));
       u.degreeCount = UniversityData::kMaxDegrees;
     }
+    readers.RequireContent(folder + "carreran", u.degrees, 1, u.degreeCount);
   }
   u.variantCount = readers.ReadWideRowFile(folder + "carrenue", u.variants);      // 3
-  if (auto n = readers.ReadListFile(folder + "carreranb", u.groups, 60)) u.groupCount = *n;        // 4
+  if (auto n = readers.ReadListFile(folder + "carreranb", u.groups, 60)) {        // 4
+    u.groupCount = *n;
+    readers.RequireContent(folder + "carreranb", u.groups, 1, *n);
+  }
   if (auto n = readers.ReadListFile(folder + "otros", u.otherStudies, 55)) u.otherStudiesCount = *n;  // 5
-  if (readers.ReadListFile(folder + "itinerar", u.itineraries, 60)) u.itineraryCount = 12;          // 6
-  ReadTitleFile(readers, folder + "fp", u.fp);                                     // 7-8
+  if (auto n = readers.ReadListFile(folder + "itinerar", u.itineraries, 60)) {    // 6
+    u.itineraryCount = 12;
+    u.itineraryLineCount = *n;
+    if (*n < 12)
+      readers.reporter().Error(QStringLiteral("El fichero %1 tiene %2 líneas y hacen falta 12 itinerarios.")
+                                   .arg(Q(folder + "itinerar"))
+                                   .arg(*n));
+  }
+  if (ReadTitleFile(readers, folder + "fp", u.fp))                                 // 7-8
+    readers.RequireContent(folder + "fp", u.fp.lines, 1, u.fp.count);
   if (auto n = readers.ReadListFile(folder + "reqfp", u.requirements, 55)) u.requirementCount = *n;  // 9
   ReadBlockFile(readers, folder + "asignafp", u.fpSubjects);                       // 10
   ReadOtherStudiesFile(readers, folder + "asignaot", u.otherStudiesTexts);         // 11
-  ReadActivities(readers, folder + "activida", u.activities);                      // 12
+  if (ReadActivities(readers, folder + "activida", u.activities))                  // 12
+    readers.RequireContent(folder + "activida", u.activities.count);
   if (auto n = readers.ReadRawListFile(folder + "familias", u.families.lines)) {   // 13
     u.families.lineCount = *n;
     u.families.count = FamilyTable::kFamilies;
+    if (*n < FamilyTable::kFamilies)
+      readers.reporter().Error(QStringLiteral("El fichero %1 tiene %2 líneas y hacen falta las %3 familias.")
+                                   .arg(Q(folder + "familias"))
+                                   .arg(*n)
+                                   .arg(FamilyTable::kFamilies));
   }
-  ReadColumnFile(readers, folder + "profesio", ColumnKind::Professions, u.columns);
+  require("profesio", ReadColumnFile(readers, folder + "profesio", ColumnKind::Professions, u.columns));
+  CheckLanguageFiles(u, readers.reporter(), folder);
 }
 
 void LoadRootFiles(Readers& readers, const std::string& root, UniversityData& u) {
-  if (auto n = readers.ReadListFile(root + "comunida", u.communities, 55)) u.communityLineCount = *n;  // 14
-  ReadPlaces(readers, root + "lugar", u);                                          // 15
+  if (auto n = readers.ReadListFile(root + "comunida", u.communities, 55)) {       // 14
+    u.communityLineCount = *n;
+    if (*n < UniversityData::kCommunities)
+      readers.reporter().Error(QStringLiteral("El fichero %1 tiene %2 líneas y hacen falta las %3 comunidades.")
+                                   .arg(Q(root + "comunida"))
+                                   .arg(*n)
+                                   .arg(UniversityData::kCommunities));
+    else
+      CheckCommunities(u, readers.reporter(), root + "comunida");
+  }
+  if (readers.RequireContent(root + "lugar", ReadPlaces(readers, root + "lugar", u)))  // 15
+    CheckPlaces(u, readers.reporter(), root + "lugar");
   ReadCommunityWebs(readers, root + "comuint", u);                                 // 16
   for (int s = 1; s <= 4; ++s) {                                                   // 17-20
     const std::string name = "lu" + std::to_string(s);
@@ -507,8 +583,10 @@ void LoadRootFiles(Readers& readers, const std::string& root, UniversityData& u)
   ReadGroupTable(readers, root + "cuestioESO", u.esoGroups);                       // 23
   ReadDegreePlaces(readers, root + "datcarnphp", u);                               // 24
   ReadDegreeRecords(readers, root + "datgradosphp", u);                            // 25
-  ReadTitleRows(readers, root + "datfpsphp", u.fpRows, TitleRows::kFields);        // 26
-  ReadPlaceSections(readers, root + "datluggsphp", u.centreCounts, u.fpPlaces);    // 27
+  if (ReadTitleRows(readers, root + "datfpsphp", u.fpRows, TitleRows::kFields))    // 26
+    CheckGsTitleRows(u, readers.reporter(), root + "datfpsphp");
+  if (ReadPlaceSections(readers, root + "datluggsphp", u.centreCounts, u.fpPlaces))  // 27
+    CheckPlaceSections(readers.reporter(), root + "datluggsphp", u.fpPlaces, u.centreCounts, u.fp);
   ReadDoubleDegrees(readers, root + "dobles", u);                                  // 28
 }
 

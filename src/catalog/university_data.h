@@ -58,7 +58,6 @@ struct DegreePlaces {
 // The distinct non-zero name variants of a degree, in order of first appearance.
 struct VariantSet {
   static constexpr int kCapacity = 15;
-  static constexpr int kWarnAbove = 10;
   std::array<int, kCapacity + 1> variants{};  // entries 0..count-1
   int count = 0;
   bool Empty() const { return count == 0; }
@@ -120,6 +119,7 @@ struct BlockFile {
   BlockFile() : blocks(kBlocks + 1) {}
   std::vector<std::array<std::string, kRecords + 1>> blocks;  // [block][record], 60 characters
   int count = 0;
+  int lineCount = 0;  // lines of the file
 };
 
 // asignaot: 51-line blocks, block n for line n of otros; records 1..50.
@@ -157,6 +157,7 @@ struct TitleRows {
   TitleRows() : rows(kRows + 1) {}
   std::vector<std::array<int, kFields>> rows;
   int count = 0;
+  int lineCount = 0;  // lines of the file
 };
 
 // A place file (datluggsphp, ...): four sections following lu1..lu4; row x of section s holds a
@@ -170,6 +171,7 @@ struct PlaceSections {
   }
   std::array<std::vector<Row>, 5> sections;  // sections 1..4
   std::array<int, 5> counts{};
+  int lineCount = 0;  // lines of the file
 };
 
 // ------------------------------------------------------------------------------- the whole lot
@@ -218,6 +220,7 @@ struct UniversityData {
   GroupTable interestGroups;          // cuestioint
   GroupTable esoGroups;               // cuestioESO
   std::vector<DegreePlaces> degreePlaces;  // datcarnphp, entries 1..350
+  int itineraryLineCount = 0;         // lines of itinerar
   std::vector<VariantSet> variantSets;     // entries 1..350
   std::vector<DegreeRecord> records;       // datgradosphp, entries 1..350
   std::vector<int> branchOfDegree;         // copy of each record's branch, entries 1..350
@@ -284,12 +287,15 @@ int ReadSubjects(Readers& readers, const std::string& path, UniversityData& u);
 int ReadPlaces(Readers& readers, const std::string& path, UniversityData& u);
 // comuint: columns 15.. (100 characters) without trailing blanks, at most 20 lines.
 int ReadCommunityWebs(Readers& readers, const std::string& path, UniversityData& u);
-// datcarnphp into the three blocks, then the variant sets. Missing lines read as a count of 0.
-// Throws DataError when missing, when a piece is not an integer, a count is outside 0..100 or
-// its values are missing, or a value is outside 0..255.
+// datcarnphp into the three blocks, then the variant sets. Throws DataError when missing, when the
+// file does not have three lines per degree of carreran (blank lines after the last block aside),
+// when a piece is not an integer, a count is outside 0..100 or its values are missing, or a value
+// is outside 0..255. Place and variant numbers outside lugar and carrenue, and the three lines of
+// a degree with different counts, are reported in one message for the file.
 void ReadDegreePlaces(Readers& readers, const std::string& path, UniversityData& u);
-// The variant sets from block 3; a degree with more than 10 distinct variants is reported.
-void DeriveVariantSets(UniversityData& u, Reporter& reporter);
+// The variant sets from block 3; a degree with more distinct variants than a set holds is reported
+// (one message for the file, naming the degrees whose names are dropped).
+void DeriveVariantSets(UniversityData& u, Reporter& reporter, const std::string& path = "datcarnphp");
 // datgradosphp: fourteen integers per degree. Throws DataError when missing, shorter than the
 // degree count, or when one of the fourteen pieces is missing or not an integer.
 void ReadDegreeRecords(Readers& readers, const std::string& path, UniversityData& u);

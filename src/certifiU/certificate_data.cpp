@@ -62,6 +62,9 @@ void LoadCertificates(catalog::Readers& readers, const std::string& languageFold
   const auto groups = readers.ReadListFile(languageFolder + "certifica", data.certifica, 60);
   const auto details = readers.ReadRawWideListFile(languageFolder + "certificah", data.certificah);
   if (!groups || !details) return;
+  if (!readers.RequireContent(languageFolder + "certifica", data.certifica, 1, *groups) ||
+      !readers.RequireContent(languageFolder + "certificah", data.certificah, 1, *details))
+    return;
 
   for (int g = 1; g <= kGroups; ++g) {
     const std::string& line = g <= *groups ? data.certifica[g] : std::string();

@@ -86,8 +86,10 @@ void PrepareItinerar(EsoFiles& files) {
 
 void LoadEsoFiles(catalog::Readers& readers, const std::string& languageFolder, const std::string& root,
                   const std::array<int, 5>& centreCounts, EsoFiles& files, catalog::FpMediumData& gm) {
-  if (auto n = readers.ReadListFile(languageFolder + "cuestion", files.cuestion, kQuestionWidth))
+  if (auto n = readers.ReadListFile(languageFolder + "cuestion", files.cuestion, kQuestionWidth)) {
     files.questionCount = std::min(*n, catalog::kEsoQuestionCapacity);
+    readers.RequireContent(languageFolder + "cuestion", files.cuestion, 1, *n);
+  }
   catalog::LoadGmQuestionnaire(readers, languageFolder + "cuesgm", gm.cuesgm);
   if (auto n = readers.ReadListFile(languageFolder + "itinerar", files.itinerar, kItinerarWidth))
     files.itinerarLines = *n;

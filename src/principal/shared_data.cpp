@@ -66,6 +66,15 @@ void InitSharedData(SharedData& data, const CommandLine& args, const QString& ex
 
   // 7: the language's text table.
   if (!data.textTable.Read(data.LanguagePath("textos"), data.reporter, data.abortStart)) return;
+  if (data.textTable.Count() < catalog::HighestShownLine()) {
+    // Cut short: the captions past its end would be blank.
+    data.reporter.Message(catalog::MissingFileMessage(QStringLiteral("%1: tiene %2 líneas y hacen falta %3")
+                                                          .arg(QString::fromStdString(data.LanguagePath("textos")))
+                                                          .arg(data.textTable.Count())
+                                                          .arg(catalog::HighestShownLine())));
+    data.abortStart = true;
+    return;
+  }
   data.texts.Fill(data.textTable);
 
   // 8: screen flags.
@@ -115,6 +124,12 @@ void InitSharedData(SharedData& data, const CommandLine& args, const QString& ex
   }
 
   // 14-15: the fixed-width information tables.
-  if (auto n = data.readers.ReadFixedTable(data.LanguagePath("informa_l"), data.informa, 60)) data.informaCount = *n;
-  if (auto n = data.readers.ReadFixedTable(data.LanguagePath("materias_l"), data.materias, 60)) data.materiasCount = *n;
+  if (auto n = data.readers.ReadFixedTable(data.LanguagePath("informa_l"), data.informa, 60)) {
+    data.informaCount = *n;
+    data.readers.RequireContent(data.LanguagePath("informa_l"), data.informa, 0, *n);
+  }
+  if (auto n = data.readers.ReadFixedTable(data.LanguagePath("materias_l"), data.materias, 60)) {
+    data.materiasCount = *n;
+    data.readers.RequireContent(data.LanguagePath("materias_l"), data.materias, 0, *n);
+  }
 }

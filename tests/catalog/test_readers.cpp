@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "catalog/data_error.h"
+#include "catalog/file_problems.h"
 #include "catalog/readers.h"
 #include "catalog/text_table.h"
 #include "support/temp_files.h"
@@ -187,6 +190,8 @@ TEST_F(ReaderFixture, TextTableNeverReadsPastEntry1100) {
   ASSERT_TRUE(table.Read(path, reporter, abortStart));
   EXPECT_EQ(table.Entry(1100), "line 1100");
   EXPECT_EQ(table.Entry(1101), "");
+  ASSERT_EQ(reporter.errors.size(), 1);  // the lines left out are said
+  EXPECT_TRUE(reporter.errors[0].contains(QStringLiteral("1200 líneas")));
 }
 
 TEST_F(ReaderFixture, ScreenTextsAreCutToTheirMaximum) {
@@ -211,4 +216,152 @@ TEST_F(ReaderFixture, MissingTextTableIsReported) {
   EXPECT_FALSE(table.Read(dir.Path("textos"), reporter, abortStart));
   EXPECT_TRUE(abortStart);
   EXPECT_EQ(reporter.messages.size(), 1);
+}
+
+// A folder, a pipe or a missing name where a data file should be: never opened (a pipe would stall
+// the start), never taken for an empty file, and the message says which it is.
+TEST_F(ReaderFixture, OnlyRegularFilesAreReadAndEveryOtherKindIsReportedAsSuch) {
+  QDir().mkpath(QString::fromStdString(dir.Path("afolder")));
+  const std::string fifo = dir.Path("apipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string regular = dir.Write("afile", "uno\ndos");
+  struct Case {
+    std::string path;
+    FileFailure failure;
+    const char* reason;  // added to the missing-file message
+  };
+  const Case cases[] = {{dir.Path("afolder"), FileFailure::NotAFile, ": no es un fichero"},
+                        {fifo, FileFailure::NotAFile, ": no es un fichero"},
+                        {dir.Path("nothere"), FileFailure::Missing, ""},
+                        {dir.Path("afile/below"), FileFailure::Missing, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const FileRead read = ReadDataFile(c.path);
+    EXPECT_FALSE(read.lines.has_value());
+    EXPECT_EQ(read.failure, c.failure);
+    reporter.messages.clear();
+    abortStart = false;
+    ListTable t;
+    EXPECT_FALSE(readers.ReadListFile(c.path, t, 60).has_value());
+    EXPECT_TRUE(abortStart);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0], QStringLiteral("Faltan ficheros (%1%2). Vuelva a instalar el programa")
+                                        .arg(QString::fromStdString(c.path), QString::fromUtf8(c.reason)));
+    try {
+      readers.ReadLineStore(c.path);
+      ADD_FAILURE() << "the line store must not read it";
+    } catch (const DataError& e) {
+      EXPECT_TRUE(e.message().contains(QString::fromStdString(c.path)));
+    }
+    TextTable texts;
+    EXPECT_FALSE(texts.Read(c.path, reporter, abortStart));
+  }
+  const FileRead ok = ReadDataFile(regular);
+  ASSERT_TRUE(ok.lines.has_value());
+  EXPECT_EQ(*ok.lines, (std::vector<std::string>{"uno", "dos"}));
+  EXPECT_EQ(ok.failure, FileFailure::None);
+}
+
+// A file that is there but holds nothing a table needs counts as missing for the files the
+// program cannot do without; textos checks it itself.
+TEST_F(ReaderFixture, EmptyRequiredFilesAreReportedLikeMissingOnes) {
+  for (const char* bytes : {"", "\n\n", "   \n \n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    reporter.messages.clear();
+    abortStart = false;
+    const auto path = dir.Write("textos", bytes);
+    TextTable texts;
+    EXPECT_FALSE(texts.Read(path, reporter, abortStart));
+    EXPECT_TRUE(abortStart);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0],
+              QStringLiteral("Faltan ficheros (%1: está vacío). Vuelva a instalar el programa").arg(QString::fromStdString(path)));
+
+    ListTable t;
+    const auto list = dir.Write("carreran", bytes);
+    const int n = *readers.ReadListFile(list, t, 60);
+    abortStart = false;
+    EXPECT_FALSE(readers.RequireContent(list, t, 1, n));
+    EXPECT_TRUE(abortStart);
+  }
+  ListTable t;
+  const auto list = dir.Write("carreran", "\nMedicina\n");
+  abortStart = false;
+  EXPECT_TRUE(readers.RequireContent(list, t, 1, *readers.ReadListFile(list, t, 60)));
+  EXPECT_FALSE(abortStart);
+}
+
+TEST(QuoteBytes, ShowsEveryByteOfTheValue) {
+  struct Case {
+    std::string bytes;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {std::string("12\0" "34", 5), "12\\x0034"},      // a NUL no longer cuts the value
+      {"a\tb\x1b", "a\\x09b\\x1b"},                   // control bytes written out
+      {"Le\xf3n \xff", "León ÿ"},                     // Windows-1252 letters as they are
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuoteBytes(c.bytes), QString::fromUtf8(c.shown)) << c.shown;
+}
+
+// A control byte in a number is quoted as it is; a NUL byte, which no text data file holds, marks
+// the whole file as damaged.
+TEST_F(ReaderFixture, ControlBytesAreQuotedAndNulBytesMarkADamagedFile) {
+  const auto path = dir.Write("datgradosphp", "1;2\x01" "7;3\n");
+  readers.ReadLineStore(path);
+  try {
+    readers.IntegerFields(1, path);
+    FAIL() << "a control byte must not convert";
+  } catch (const DataError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("«2\\x017»"))) << e.message().toStdString();
+  }
+  const auto nul = dir.Write("datcarnphp", std::string("1;2\0" "7;3\n", 8));
+  EXPECT_EQ(ReadDataFile(nul).failure, FileFailure::Damaged);
+  try {
+    readers.ReadLineStore(nul);
+    FAIL() << "a file with NUL bytes must not be read";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("El fichero %1 está dañado: tiene bytes nulos.").arg(QString::fromStdString(nul)));
+  }
+  ListTable t;
+  EXPECT_FALSE(readers.ReadListFile(nul, t, 60));
+  EXPECT_TRUE(abortStart);
+}
+
+TEST_F(ReaderFixture, AFileCutInTheMiddleOfALineIsReportedAndStillRead) {
+  const auto path = dir.Write("carreran", "Medicina\nDerec");
+  ListTable t;
+  EXPECT_EQ(readers.ReadListFile(path, t, 60), 2);
+  ASSERT_EQ(reporter.errors.size(), 1);
+  EXPECT_EQ(reporter.errors[0], QStringLiteral("El fichero %1 termina a mitad de la línea 2 (le falta el salto de línea): "
+                                               "puede estar cortado.")
+                                    .arg(QString::fromStdString(path)));
+  EXPECT_FALSE(abortStart);
+}
+
+TEST(FileProblems, ManyBadLinesMakeOneMessageWithTheFirstFewAndTheCount) {
+  RecordingReporter reporter;
+  {
+    FileProblems problems(reporter, "/datos/dobles", QStringLiteral("ERROR en fichero de dobles"));
+    for (int line = 1; line <= 101; ++line) problems.Add(line, QStringLiteral("malo."));
+    EXPECT_TRUE(reporter.errors.isEmpty());  // said when the file is done
+  }
+  ASSERT_EQ(reporter.errors.size(), 1);
+  EXPECT_EQ(reporter.errors[0], QStringLiteral("ERROR en fichero de dobles\nEl fichero /datos/dobles tiene 101 errores:\n"
+                                               "línea 1: malo.\nlínea 2: malo.\nlínea 3: malo.\nlínea 4: malo.\n"
+                                               "línea 5: malo.\n... y 96 más."));
+  {
+    FileProblems clean(reporter, "/datos/lugar");
+    EXPECT_TRUE(clean.CheckRange(1, QStringLiteral("la comunidad"), 19, 1, 19));
+  }
+  {
+    FileProblems whole(reporter, "/datos/datfpsphp");
+    whole.Add(0, QStringLiteral("tiene 5 líneas y debe tener 6."));
+    whole.Report();
+    whole.Report();  // once only
+  }
+  ASSERT_EQ(reporter.errors.size(), 2);
+  EXPECT_EQ(reporter.errors[1], QStringLiteral("Fichero /datos/datfpsphp: tiene 5 líneas y debe tener 6."));
+  EXPECT_TRUE(reporter.messages.isEmpty());
 }

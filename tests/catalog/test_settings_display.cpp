@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,21 @@ TEST(Settings, UnwritableStoreFailsButKeepsTheChoiceInMemory) {
   Settings current{0, false};
   EXPECT_EQ(SaveSettings(store, current, {1, false}), SaveOutcome::Failed);
   EXPECT_EQ(current.languageIndex, 1);
+}
+
+// A store that is a pipe or a folder is never opened: opening a pipe would wait for a writer before
+// any window. It reads as the defaults and counts as a medium that cannot be written.
+TEST(Settings, AStoreThatIsNotARegularFileIsNeverOpened) {
+  FixtureDir dir;
+  const std::string fifo = dir.Path("pipe.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  QDir().mkpath(QString::fromStdString(dir.Path("folder.ini")));
+  for (const std::string& path : {fifo, dir.Path("folder.ini")}) {
+    SCOPED_TRACE(path);
+    const SettingsStore store(QString::fromStdString(path));
+    EXPECT_EQ(store.Read(), (Settings{0, false}));
+    EXPECT_FALSE(store.CanReadWrite());
+  }
 }
 
 TEST(Settings, OddValuesInTheStoreFallBackToDefaults) {

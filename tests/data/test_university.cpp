@@ -151,7 +151,7 @@ TEST(UniversityDegrees, PlaceBlocksAgreeWithTheDegreeList) {
       EXPECT_TRUE(mark == 10 || (mark >= 50 && mark <= 140)) << name << ": mark " << mark;
       EXPECT_LE(p.Variant(i), u.variantCount) << name;
     }
-    EXPECT_LE(u.VariantsOf(d).count, VariantSet::kWarnAbove) << name;
+    EXPECT_LE(u.VariantsOf(d).count, VariantSet::kCapacity) << name;
   }
 }
 

@@ -8,6 +8,8 @@
 // Text line n reads "T<n>".
 #pragma once
 
+#include <vector>
+
 #include <initializer_list>
 #include <string>
 
@@ -62,10 +64,13 @@ inline std::string GroupFile() {
   return s;
 }
 
-inline void SetMembers(catalog::GroupTable& t, int row, std::initializer_list<int> members) {
+inline void SetMembers(catalog::GroupTable& t, int row, const std::vector<int>& members) {
   t.cells[static_cast<size_t>(row)][0] = static_cast<std::uint8_t>(members.size());
   int j = 0;
   for (int m : members) t.cells[static_cast<size_t>(row)][static_cast<size_t>(++j)] = static_cast<std::uint8_t>(m);
+}
+inline void SetMembers(catalog::GroupTable& t, int row, std::initializer_list<int> members) {
+  SetMembers(t, row, std::vector<int>(members));
 }
 
 inline catalog::GroupTable Groups() {

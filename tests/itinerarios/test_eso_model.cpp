@@ -156,7 +156,9 @@ TEST(EsoShortSheet, AreaWithoutShownMembersIsNotWeak) {
   // A mark between 5 and 6 names the weak areas (text line 145). Areas 14..18 ask question 1,
   // answered yes; area 19 asks second-part questions, which the first part does not show, or
   // one unanswered first-part question as well.
-  const std::pair<std::initializer_list<int>, std::string> cases[] = {{{36, 37}, ""}, {{36, 21}, "T145"}};
+  // The members as vectors: an initializer_list kept in a table would point at an array that is
+  // gone once the table's initialisation ends.
+  const std::pair<std::vector<int>, std::string> cases[] = {{{36, 37}, ""}, {{36, 21}, "T145"}};
   for (const auto& [area19, line5] : cases) {
     Session r;
     for (int a = 14; a <= 18; ++a) esofix::SetMembers(r.groups, a, {1});

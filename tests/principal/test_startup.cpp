@@ -125,9 +125,24 @@ TEST_F(Startup, MissingInformationTableIsAMissingFile) {
   EXPECT_TRUE(reporter.messages[0].contains(QStringLiteral("materias_l")));
 }
 
-TEST_F(Startup, EmptyTextosStillStartsWithEmptyTexts) {
-  folder.Write("cas/textos", "");
-  Start();
-  EXPECT_FALSE(data.abortStart);
-  EXPECT_TRUE(data.Text(49).isEmpty());
+// A textos without its lines would start the program with blank captions: it is reported like a
+// missing one.
+TEST_F(Startup, EmptyOrShortTextosIsReportedLikeAMissingOne) {
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {{"", "está vacío"}, {"\n\n", "está vacío"}, {"uno\ndos\n", "tiene 2 líneas y hacen falta"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    reporter.messages.clear();
+    folder.Write("cas/textos", c.bytes);
+    Start();
+    EXPECT_TRUE(data.abortStart);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_TRUE(reporter.messages[0].startsWith(
+        QStringLiteral("Faltan ficheros (%1: ").arg(QString::fromStdString(folder.Data("cas/textos")))))
+        << reporter.messages[0].toStdString();
+    EXPECT_TRUE(reporter.messages[0].contains(QString::fromUtf8(c.reason))) << reporter.messages[0].toStdString();
+  }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/data_error.h"
+#include "catalog/file_problems.h"
 #include "catalog/text_functions.h"
 #include "catalog/university_data.h"
 #include "university/university_fixture.h"
@@ -129,11 +130,25 @@ TEST_F(Loaded, BadNumbersInTheSemicolonFilesNameFileAndLine) {
     const char* expected;  // part of the message
   };
   const std::string shortFirst = "1;1;9;0;1;0;0;0;1;10;18;0;0\n" + unifix::Repeat("1;1;9;0;1;0;0;0;1;10;18;0;0;0", 7);
+  // The fixture's datcarnphp (three blocks of eight lines) with some lines replaced.
+  auto places = [](std::initializer_list<std::pair<int, const char*>> changes) {
+    std::vector<std::string> lines = {"2;1;3", "1;2", "3;1;3;4", "0", "3;1;2;4", "1;4", "2;3;4", "2;2;4",
+                                      "2;95;123", "1;10", "3;55;58;62", "0", "3;120;125;130", "1;10", "2;64;70", "2;80;90",
+                                      "2;0;0", "1;0", "3;0;0;0", "0", "3;0;0;0", "1;0", "2;1;0", "2;2;2"};
+    for (const auto& [line, text] : changes) lines[static_cast<size_t>(line - 1)] = text;
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+  };
+  const std::string badPiece = places({{1, "2;1;x"}});
+  const std::string bigValue = places({{3, "1;300"}});
+  const std::string bigCount = places({{1, "101;1"}});
+  const std::string fewValues = places({{1, "3;1;2"}});
   const Case cases[] = {
-      {"datcarnphp", "2;1;x\n", "línea 1"},
-      {"datcarnphp", "2;1;3\n1;2\n1;300\n", "300"},
-      {"datcarnphp", "101;1\n", "101"},
-      {"datcarnphp", "3;1;2\n", "anuncia 3"},
+      {"datcarnphp", badPiece.c_str(), "línea 1"},
+      {"datcarnphp", bigValue.c_str(), "300"},
+      {"datcarnphp", bigCount.c_str(), "101"},
+      {"datcarnphp", fewValues.c_str(), "anuncia 3"},
       {"datgradosphp", shortFirst.c_str(), "14"},
       {"datgradosphp", "1;1;9;0;1;0;0;0;1;10;18;0;0;0\n", "8 grados"},  // fewer lines than degrees
       {"lugar", "xxUniversidad\n", "línea 1"},
@@ -196,12 +211,11 @@ TEST_F(Loaded, WhatDoesNotFitIsReportedAndLoadingGoesOn) {
 }
 
 TEST_F(Loaded, DegreePlacesBlocksAndTheirEdges) {
-  // Degree 4's lines hold only the count 0; degrees 7 and 8 have no variant line at all (the file
-  // is two lines short), which reads as a count of 0.
+  // Degree 4's lines hold only the count 0; a blank line after the last block is not a line of it.
   folder.Write("datcarnphp", unifix::Lines({"2;1;3", "1;2", "3;1;3;4", "0", "3;1;2;4", "1;4", "2;3;4", "2;2;4",
                                             "2;95;123", "1;10", "3;55;58;62", "0", "3;120;125;130", "1;10",
                                             "2;64;70", "2;80;90", "2;0;0", "1;0", "3;0;0;0", "0", "3;0;0;0",
-                                            "1;0;"}));
+                                            "1;0;", "2;1;0", "2;0;0", ""}));
   ASSERT_EQ(LoadError(), "");
   EXPECT_EQ(u->PlacesOf(4).Count(), 0);
   EXPECT_TRUE(u->VariantsOf(4).Empty());
@@ -209,8 +223,8 @@ TEST_F(Loaded, DegreePlacesBlocksAndTheirEdges) {
   EXPECT_EQ(u->PlacesOf(1).Place(2), 3);
   EXPECT_EQ(u->PlacesOf(1).Mark(2), 123);
   EXPECT_EQ(u->PlacesOf(7).Count(), 2);
-  EXPECT_EQ(u->PlacesOf(7).Variant(1), 0);
-  EXPECT_TRUE(u->VariantsOf(7).Empty());
+  EXPECT_EQ(u->PlacesOf(7).Variant(2), 0);
+  EXPECT_EQ(u->VariantsOf(7).count, 1);
 }
 
 TEST(CutOffText, ShowsTenthsWithACommaAndTenAsADash) {
@@ -236,34 +250,37 @@ TEST(VariantSets, DistinctNonZeroInOrderOfFirstAppearance) {
   EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
-TEST(VariantSets, MoreThanTenIsReportedAndTheSetStopsAtFifteen) {
+// A degree is reported only when some of its names do not fit the set, in one message for the file
+// that says how many are dropped.
+TEST(VariantSets, OnlyDroppedNamesAreReportedInOneMessage) {
   RecordingReporter reporter;
   auto u = std::make_unique<UniversityData>();
   unifix::SetDegree(*u, 1, "Derecho", 3, 1);
   unifix::SetDegree(*u, 2, "Medicina", 5, 1);
-  auto& dp1 = u->degreePlaces[1];
-  for (int i = 1; i <= 11; ++i) dp1.places[i] = dp1.variants[i] = static_cast<std::uint8_t>(i);
-  dp1.places[0] = 11;
-  auto& dp2 = u->degreePlaces[2];
-  for (int i = 1; i <= 20; ++i) dp2.places[i] = dp2.variants[i] = static_cast<std::uint8_t>(i);
-  dp2.places[0] = 20;
-  DeriveVariantSets(*u, reporter);
-  EXPECT_EQ(u->VariantsOf(1).count, 11);
+  unifix::SetDegree(*u, 3, "Historia", 1, 1);
+  auto fill = [&](int d, int n) {
+    auto& dp = u->degreePlaces[static_cast<size_t>(d)];
+    for (int i = 1; i <= n; ++i) dp.places[i] = dp.variants[i] = static_cast<std::uint8_t>(i);
+    dp.places[0] = dp.variants[0] = static_cast<std::uint8_t>(n);
+  };
+  fill(1, 15);  // exactly full: nothing dropped, nothing said
+  fill(2, 20);
+  fill(3, 16);
+  DeriveVariantSets(*u, reporter, "datcarnphp");
+  EXPECT_EQ(u->VariantsOf(1).count, 15);
   EXPECT_EQ(u->VariantsOf(2).count, 15);
   EXPECT_EQ(u->VariantsOf(2).variants[14], 15);
-  EXPECT_EQ(reporter.messages.size(), 2);  // one per degree above ten
-}
-
-TEST(VariantSets, TenDistinctVariantsAreNotReported) {
-  RecordingReporter reporter;
-  auto u = std::make_unique<UniversityData>();
-  unifix::SetDegree(*u, 1, "Derecho", 3, 1);
-  auto& dp = u->degreePlaces[1];
-  for (int i = 1; i <= 10; ++i) dp.places[i] = dp.variants[i] = static_cast<std::uint8_t>(i);
-  dp.places[0] = 10;
-  DeriveVariantSets(*u, reporter);
-  EXPECT_EQ(u->VariantsOf(1).count, 10);
   EXPECT_TRUE(reporter.messages.isEmpty());
+  ASSERT_EQ(reporter.errors.size(), 1) << reporter.errors.join(QLatin1Char('\n')).toStdString();
+  const QString& text = reporter.errors[0];
+  EXPECT_TRUE(text.contains(QStringLiteral("datcarnphp"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("2 errores"))) << text.toStdString();
+  // Degree 2's variant line is line 2N + 2 = 8.
+  EXPECT_TRUE(text.contains(QStringLiteral("línea 8: el grado 2 (Medicina) se ofrece con 20 nombres distintos; sólo "
+                                           "caben 15 y los 5 últimos no se muestran.")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("los 1 últimos")) || text.contains(QStringLiteral("el grado 3")));
+  EXPECT_FALSE(text.contains(QStringLiteral("el grado 1 ")));
 }
 
 TEST_F(Loaded, Lookups) {
@@ -323,8 +340,15 @@ TEST_F(Loaded, DoubleDegreeCodesThatAreNotNumbersOrMatchNothing) {
   ASSERT_EQ(h->count, 2);
   EXPECT_EQ(h->degrees[1].first, 0);
   EXPECT_EQ(h->degrees[1].second, 8);
-  EXPECT_EQ(h->degrees[2].first, 0);  // code 998 is no degree: no message for that
-  EXPECT_EQ(reporter.messages, QStringList{QStringLiteral("ERROR en fichero de dobles")});
+  EXPECT_EQ(h->degrees[2].first, 0);  // code 998 is no degree
+  // Both halves that name no degree, and the universities missing from the file, in one message.
+  EXPECT_TRUE(reporter.messages.isEmpty());
+  ASSERT_EQ(reporter.errors.size(), 1);
+  const QString& text = reporter.errors[0];
+  EXPECT_TRUE(text.startsWith(QStringLiteral("ERROR en fichero de dobles\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("línea 2: las columnas 5-7 («0xx») no son un código de grado."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("línea 3: ningún grado tiene el código 998."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("tiene 1 universidades y lugar 4"))) << text.toStdString();
 }
 
 TEST(ProfileSections, FindsTheSectionOfACode) {
@@ -394,4 +418,113 @@ TEST_F(Loaded, FpFilesTheDegreeScreenLoads) {
   EXPECT_EQ(u->fpPlaces.sections[2][2][2], 6);
   EXPECT_EQ(u->fpPlaces.sections[3][1][1], 4);
   EXPECT_EQ(u->fpPlaces.sections[4][1][0], 0);
+}
+
+// Files that follow other files line by line, and numbers that point into other files' tables: a
+// damaged file gives one message naming it and its first bad lines (or, when its lines cannot be
+// matched at all, the loading error), never a silent shift.
+TEST(CrossFileChecks, EachDamageIsNamedWithFileAndLine) {
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* named;     // the file the message must name
+    const char* expected;  // part of the message
+    int messages = 1;      // one per file that is wrong
+  };
+  const std::string records = unifix::Lines({"1;1;9;0;1;0;0;0;1;10;18;0;0;0", "1;1;9;0;0;0;0;0;1;11;18;12;0;0",
+                                             "2;0;3;0;2;0;0;0;1;20;21;0;0;0", "2;2;3;12;2;0;0;0;1;21;21;11;0;0",
+                                             "5;3;4;0;3;0;0;0;21;30;3;19;0;0", "5;3;4;0;3;0;0;0;21;31;50;0;0;0",
+                                             "4;4;2;11;4;0;0;0;16;40;21;11;0;0;99"});
+  auto places = [](const char* first, const char* ninth, const char* last) {
+    return unifix::Lines({first, "1;2", "3;1;3;4", "0", "3;1;2;4", "1;4", "2;3;4", "2;2;4", ninth, "1;10",
+                          "3;55;58;62", "0", "3;120;125;130", "1;10", "2;64;70", "2;80;90", "2;0;0", "1;0", "3;0;0;0",
+                          "0", "3;0;0;0", "1;0", last, "2;2;2"});
+  };
+  std::string asignafp;
+  for (int b = 1; b <= 5; ++b) asignafp += unifix::Repeat("x", 26);
+  const Case cases[] = {
+      // carreran cut in half: datcarnphp would be read shifted, marks as places.
+      {"cas/carreran", unifix::Lines({"Historia", "Filosof\xed" "a", "Matem\xe1ticas", "F\xedsica"}), "datcarnphp",
+       "tiene 24 líneas y debe tener 12: tres por cada uno de los 4 grados de carreran"},
+      {"datcarnphp", places("2;1;9", "2;95;123", "2;1;0"), "datcarnphp", "línea 1: la universidad 9 no está entre 1 y 4"},
+      {"datcarnphp", places("2;1;3", "2;95;123", "2;5;0"), "datcarnphp", "línea 23: el nombre 5 no está entre 0 y 2"},
+      {"datcarnphp", places("2;1;3", "1;95", "2;1;0"), "datcarnphp", "el grado 1 tiene 2 universidades, 1 notas (línea 9)"},
+      {"datgradosphp", records + "3;9;6;0;5;0;0;0;1;57;0;0;0;0\n", "datgradosphp", "línea 8: el grupo 9 no está entre 0 y 6"},
+      {"datgradosphp", records + "3;5;6;0;7;0;0;0;1;57;0;0;0;0\n", "datgradosphp", "la profesión 7 no está entre 0 y 6"},
+      {"datgradosphp", records + "3;5;6;0;5;0;0;0;27;57;0;0;0;0\n", "datgradosphp", "la familia 27 no está entre 1 y 26"},
+      {"datgradosphp", records.substr(0, records.find(";31;")) + ";30;" + records.substr(records.find(";31;") + 4) +
+                           "3;5;6;0;5;0;0;0;1;57;0;0;0;0\n",
+       "datgradosphp", "línea 6: el código 30 es también el del grado 5"},
+      {"datgradosphp", records + "3;5;6;0;5;0;0;0;1;57;31;0;0;0\n", "datgradosphp", "la materia 31 no está entre 0 y 30"},
+      {"datgradosphp", records + "3;5;6;0;5;0;0;0;1;57;0;0;0;0\n1;1;1;0;0;0;0;0;1;99;0;0;0;0\n", "datgradosphp",
+       "tiene 9 líneas y hay 8 grados"},
+      {"datfpsphp", unifix::Lines({"1;2;0;0;1;2;0;0;0;0;0;0;0;0;0;0;0;1;0;0;0;0;0;2", "0", "0", "0", "0"}), "datfpsphp",
+       "tiene 5 líneas y debe tener 6, una por cada línea de fp"},
+      {"datfpsphp", unifix::Lines({"1;2;0;0;3;2;0;0;0;0;0;0;0;0;0;0;0;1;0;0;0;0;0;2", "0", "0", "0", "0", "0"}),
+       "datfpsphp", "línea 1: el campo 5 (requisito de reqfp) 3 no está entre 0 y 2"},
+      {"datluggsphp", unifix::Lines({"1;2", "0", "2;2;6", "1;4"}), "datluggsphp", "tiene 4 líneas y debe tener 5"},
+      {"datluggsphp", unifix::Lines({"1;2", "0", "2;2;7", "1;3", "0"}), "datluggsphp", "línea 3: el título 7 no está entre 1 y 6"},
+      {"datluggsphp", unifix::Lines({"1;2", "0", "2;2;6", "1;3", "0"}), "datluggsphp", "línea 4: el título 3 es una cabecera"},
+      {"cas/asignafp", asignafp, "asignafp", "tiene 130 líneas y debe tener 156"},
+      {"lugar", unifix::Lines({"25Universidad de Granada             ugr.es", "01Universidad de Sevilla             us.es",
+                               "09Universitat de Barcelona           ub.edu", "13Universidad Complutense de Madrid  ucm.es"}),
+       "lugar", "línea 1: la comunidad 25 no está entre 1 y 19", 2},  // and dobles' header 1 no longer matches
+      {"dobles", unifix::Lines({"01Universidad de Granada", "    0100119,85", "01Universidad de Sevilla",
+                                "09Universitat de Barcelona"}),
+       "dobles", "tiene 3 universidades y lugar 4"},
+      {"dobles", unifix::Lines({"01Universidad de Granada", "    0100999,85", "01Universidad de Sevilla",
+                                "09Universitat de Barcelona", "13Universidad Complutense de Madrid"}),
+       "dobles", "línea 2: ningún grado tiene el código 99"},
+      {"dobles", unifix::Lines({"01Universidad de Granada", "01Universidad de Sevilla", "13Universidad Complutense de Madrid",
+                                "09Universitat de Barcelona"}),
+       "dobles", "la universidad 3 (Universidad Complutense de Madrid) es de la comunidad 13 y la línea 3 de lugar, de la 9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.expected);
+    unifix::UniversityFolder f;
+    f.Write(c.file, c.content);
+    RecordingReporter rep;
+    bool abort = false;
+    Readers r(rep, abort);
+    auto data = std::make_unique<UniversityData>();
+    QStringList said = rep.errors;
+    try {
+      LoadLanguageFiles(r, f.Lang(), *data);
+      LoadRootFiles(r, f.Root(), *data);
+    } catch (const DataError& e) {
+      said << e.message();
+    }
+    said << rep.errors << rep.messages;
+    const QString all = said.join(QLatin1Char('\n'));
+    // One message per file, the first naming the damaged file.
+    ASSERT_EQ(said.size(), c.messages) << all.toStdString();
+    EXPECT_TRUE(said[0].contains(QString::fromLatin1(c.named))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromUtf8(c.expected))) << all.toStdString();
+  }
+}
+
+// A dobles flooded with junk used to raise a box per bad field: now one message for the file with
+// the first lines quoted and the rest counted, and the start goes on.
+TEST(CrossFileChecks, JunkLinesGiveOneMessagePerFile) {
+  unifix::UniversityFolder f;
+  std::string dobles = unifix::Lines({"01Universidad de Granada", "01Universidad de Sevilla", "09Universitat de Barcelona",
+                                      "13Universidad Complutense de Madrid"});
+  dobles += unifix::Repeat("    abcdefgh", 100);
+  f.Write("dobles", dobles);
+  RecordingReporter rep;
+  bool abort = false;
+  Readers r(rep, abort);
+  auto data = std::make_unique<UniversityData>();
+  LoadLanguageFiles(r, f.Lang(), *data);
+  LoadRootFiles(r, f.Root(), *data);
+  EXPECT_FALSE(abort);
+  EXPECT_TRUE(rep.messages.isEmpty()) << rep.messages.join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(rep.errors.size(), 1) << rep.errors.join(QLatin1Char('\n')).toStdString();
+  const QString& text = rep.errors[0];
+  EXPECT_TRUE(text.startsWith(QStringLiteral("ERROR en fichero de dobles\n"))) << text.toStdString();
+  // 50 pairs fit, each with two bad codes; the rest are one more problem, said once.
+  EXPECT_TRUE(text.contains(QStringLiteral("101 errores"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("línea 5: las columnas 5-7 («abc») no son un código de grado."))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("... y 96 más."))) << text.toStdString();
+  EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + FileProblems::kShown + 1);
 }
