@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/data_checks.h"
 #include "catalog/text_functions.h"
 
 namespace catalog {
@@ -162,9 +163,11 @@ void LoadFpBasicFiles(Readers& readers, const std::string& folder, const std::st
                       const std::array<int, 5>& centreCounts, FpBasicData& basic) {
   if (basic.loaded) return;
   basic.loaded = true;
-  ReadTitleFile(readers, folder + "fpba", basic.fpba);
-  ReadBlockFile(readers, folder + "asignaba", basic.asignaba);
-  ReadPlaceSections(readers, root + "datlugbasphp", centreCounts, basic.datlugbasphp);
+  if (ReadTitleFile(readers, folder + "fpba", basic.fpba)) readers.RequireContent(folder + "fpba", basic.fpba.lines, 1, basic.fpba.count);
+  if (ReadBlockFile(readers, folder + "asignaba", basic.asignaba) && basic.fpba.count > 0)
+    CheckBlockFile(readers.reporter(), folder + "asignaba", basic.asignaba, basic.fpba, QStringLiteral("fpba"));
+  if (ReadPlaceSections(readers, root + "datlugbasphp", centreCounts, basic.datlugbasphp) && basic.fpba.count > 0)
+    CheckPlaceSections(readers.reporter(), root + "datlugbasphp", basic.datlugbasphp, centreCounts, basic.fpba);
 }
 
 // ------------------------------------------------------------------ the tables of a search
