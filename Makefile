@@ -7,8 +7,8 @@ DEB_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl1-mesa-dev \
   clang libclang-rt-14-dev libzip-dev desktop-file-utils libssl-dev openssl zip qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench fuzz fuzz-build fuzz-smoke fuzz-run screenshots clean \
-  installer package package-deps
+.PHONY: all deps configure build run test bench fuzz fuzz-build fuzz-smoke fuzz-run fuzz-seeds sanitized-test screenshots \
+  clean installer package package-deps
 
 all: build
 
@@ -36,7 +36,7 @@ build: configure
 run: build
 	cd $(BUILD) && ./CaminalWindows18_19
 
-test: build fuzz-smoke
+test: build fuzz-smoke sanitized-test
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
@@ -60,16 +60,22 @@ package: build package-deps
 	lintian --fail-on error $(BUILD)/caminal_*.deb
 	@echo "Package: $$(ls $(BUILD)/caminal_*.deb)"
 
-# libFuzzer targets, built with clang in a build folder of their own. `make test` runs each one
-# briefly; `make fuzz FUZZ_SECONDS=600` for long runs.
+# libFuzzer targets, built with clang and AddressSanitizer + UndefinedBehaviorSanitizer in a build
+# folder of their own, with the suites of the plain code over the same instrumented library.
+# `make test` runs each fuzz target briefly from seeds made of the shipped data files, and the
+# sanitized suites; `make fuzz FUZZ_SECONDS=600` for long runs.
 FUZZ_BUILD ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 
 fuzz-build: deps
 	@if command -v clang++ >/dev/null 2>&1; then \
 	  [ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCAMINAL_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null; \
-	  cmake --build $(FUZZ_BUILD) --target fuzzers -j$(JOBS); \
+	  cmake --build $(FUZZ_BUILD) --target fuzzers sanitized_tests -j$(JOBS); \
 	else echo "clang is not available: fuzz targets skipped"; fi
+
+sanitized-test: fuzz-build
+	@[ -f $(FUZZ_BUILD)/CTestTestfile.cmake ] || exit 0; \
+	cd $(FUZZ_BUILD) && QT_QPA_PLATFORM=offscreen ctest -L sanitized --output-on-failure -j$(JOBS)
 
 fuzz: fuzz-build
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(FUZZ_SECONDS)
@@ -77,13 +83,36 @@ fuzz: fuzz-build
 fuzz-smoke: fuzz-build
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$${FUZZ_SMOKE_SECONDS:-8}
 
-fuzz-run:
+# Seeds: the shipped files. The topic-file target takes a first byte choosing the file to damage
+# (its line in fuzz/topic_files.txt), then the file.
+fuzz-seeds:
+	@[ -d $(FUZZ_BUILD)/caminal18_19 ] || exit 0; \
+	data=$(FUZZ_BUILD)/caminal18_19; \
+	mkdir -p $(FUZZ_BUILD)/corpus/fuzz_topic_files $(FUZZ_BUILD)/corpus/fuzz_list_readers \
+	  $(FUZZ_BUILD)/corpus/fuzz_text_functions $(FUZZ_BUILD)/corpus/fuzz_region_grid; \
+	i=0; while read -r name; do \
+	  [ -n "$$name" ] || continue; \
+	  seed=$(FUZZ_BUILD)/corpus/fuzz_topic_files/shipped_$$(echo $$name | tr / _); \
+	  printf "\\$$(printf %03o $$i)" > $$seed; cat $$data/$$name >> $$seed; i=$$((i + 1)); \
+	done < fuzz/topic_files.txt; \
+	for f in $$data/cas/* $$data/*; do \
+	  [ -f "$$f" ] || continue; \
+	  case "$$(basename $$f)" in *.bmp|*.DXG|*.wav|mapa*|puntos3|parte|suelo|marco*|chica*|heli*|rotulon*|imagen) continue;; esac; \
+	  cp -n $$f $(FUZZ_BUILD)/corpus/fuzz_list_readers/shipped_$$(basename $$f); \
+	  cp -n $$f $(FUZZ_BUILD)/corpus/fuzz_text_functions/shipped_$$(basename $$f); \
+	done; \
+	cp -n $$data/puntos3 $(FUZZ_BUILD)/corpus/fuzz_region_grid/shipped_puntos3
+
+fuzz-run: fuzz-seeds
 	@[ -d $(FUZZ_BUILD)/fuzz ] || exit 0; \
 	for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
 	  [ -x "$$f" ] || continue; \
 	  corpus=$(FUZZ_BUILD)/corpus/$$(basename $$f); mkdir -p $$corpus; cp -n fuzz/corpus/* $$corpus/ 2>/dev/null; \
+	  maxlen=$$(find $$corpus -type f -printf '%s\n' | sort -n | tail -1); maxlen=$$((maxlen + 256)); \
+	  [ $$maxlen -ge 8192 ] || maxlen=8192; \
 	  echo "fuzzing $$(basename $$f) for $(FUZZ_SECONDS) s"; \
-	  QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=0 $$corpus >$(FUZZ_BUILD)/$$(basename $$f).log 2>&1 \
+	  QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) -max_len=$$maxlen -len_control=0 \
+	    -print_final_stats=0 $$corpus >$(FUZZ_BUILD)/$$(basename $$f).log 2>&1 \
 	    || { tail -40 $(FUZZ_BUILD)/$$(basename $$f).log; exit 1; }; \
 	done
 
