@@ -36,7 +36,7 @@ build: configure
 run: build
 	cd $(BUILD) && ./CaminalWindows18_19
 
-test: build fuzz-smoke sanitized-test
+test: build fuzz-smoke
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
@@ -62,19 +62,22 @@ package: build package-deps
 
 # libFuzzer targets, built with clang and AddressSanitizer + UndefinedBehaviorSanitizer in a build
 # folder of their own, with the suites of the plain code over the same instrumented library.
-# `make test` runs each fuzz target briefly from seeds made of the shipped data files, and the
-# sanitized suites; `make fuzz FUZZ_SECONDS=600` for long runs.
+# `make test` runs each fuzz target briefly from seeds made of the shipped data files;
+# `make sanitized-test` runs the sanitized suites; `make fuzz FUZZ_SECONDS=600` for long runs.
 FUZZ_BUILD ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 
 fuzz-build: deps
 	@if command -v clang++ >/dev/null 2>&1; then \
 	  [ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCAMINAL_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null; \
-	  cmake --build $(FUZZ_BUILD) --target fuzzers sanitized_tests -j$(JOBS); \
+	  cmake --build $(FUZZ_BUILD) --target fuzzers -j$(JOBS); \
 	else echo "clang is not available: fuzz targets skipped"; fi
 
+# The data-layer suites (catalog, questionnaires, data) under the sanitizers, over the fuzz tree's
+# instrumented library.
 sanitized-test: fuzz-build
 	@[ -f $(FUZZ_BUILD)/CTestTestfile.cmake ] || exit 0; \
+	cmake --build $(FUZZ_BUILD) --target sanitized_tests -j$(JOBS) && \
 	cd $(FUZZ_BUILD) && QT_QPA_PLATFORM=offscreen ctest -L sanitized --output-on-failure -j$(JOBS)
 
 fuzz: fuzz-build
