@@ -73,7 +73,7 @@ fuzz-build: deps
 	  cmake --build $(FUZZ_BUILD) --target fuzzers -j$(JOBS); \
 	else echo "clang is not available: fuzz targets skipped"; fi
 
-# The data-layer suites (catalog, questionnaires, data) under the sanitizers, over the fuzz tree's
+# The data-layer suites (catalog, questionnaires) under the sanitizers, over the fuzz tree's
 # instrumented library.
 sanitized-test: fuzz-build
 	@[ -f $(FUZZ_BUILD)/CTestTestfile.cmake ] || exit 0; \
