@@ -234,8 +234,10 @@ TFlomce::TFlomce(AppContext& ctx, QWidget* parent)
   const QPixmap bullet = listIcons.size() > 3 ? listIcons[3] : QPixmap();
   ListExplica = new QListWidget(this);
   ListExplica->setObjectName(QStringLiteral("ListExplica"));
-  ListExplica->setGeometry(32, 360, 231, 209);  // up to the diagram, which starts at x 263
-  ListExplica->setFont(kit::Arial(10 + data.fontSizeAdjust));
+  // From near the window's edge up to the diagram (x 263), a point smaller than the notes, so the
+  // longest explanation lines of every language keep to one line.
+  ListExplica->setGeometry(8, 360, 255, 209);
+  ListExplica->setFont(kit::Arial(9 + data.fontSizeAdjust));
   kit::SetBackground(ListExplica, kListColour);
   ListExplica->setItemDelegate(new ExplanationDelegate(20, bullet, Qt::black, ListExplica));
   ListExplica->setSelectionMode(QAbstractItemView::NoSelection);
