@@ -232,7 +232,7 @@ std::vector<std::string> StudiesOfGroup(int group, const catalog::UniversityData
 }
 
 std::string StudentHeaderFor(const std::string& name) {
-  return Cut(Cut(name, 45) + "  -  " + "4" + "\xba de ESO", 45);
+  return Cut(Cut(name, 45) + "  -  " + "4" + ".\xba de ESO", 45);
 }
 
 // ------------------------------------------------------------------------------ the help panel

@@ -88,7 +88,7 @@ FullSheet BuildFullSheet(const catalog::GroupMarks& marks, double overall, const
 std::vector<std::string> StudiesOfGroup(int group, const catalog::UniversityData& u, const EsoFiles& files,
                                         const LineText& text);
 
-// The sheet heading: the name (cut to 45) + "  -  4º de ESO", cut to 45.
+// The sheet heading: the name (cut to 45) + "  -  4.º de ESO", cut to 45.
 std::string StudentHeaderFor(const std::string& name);
 
 // ------------------------------------------------------------------------------ the help panel

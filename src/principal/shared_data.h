@@ -113,7 +113,7 @@ class SharedData {
   // The FP tables as the place searches take them.
   catalog::FpTables FpSearchTables() const { return {university, fpMedium, fpBasic, fpGeography}; }
 
-  // The questionnaires' sheet heading (name + "  -  4º de ESO", 45 characters, Windows-1252);
+  // The questionnaires' sheet heading (name + "  -  4.º de ESO", 45 characters, Windows-1252);
   // empty until asked. The professions screen clears it.
   std::string studentHeader;
   // Set when the Grado Medio screen is shown to run its questionnaire at once.

@@ -413,6 +413,59 @@ TEST(FpCertificates, GroupsHeadersAndDetailsAgree) {
   }
 }
 
+// Family and level of certificates as the state repertory gives them (code in the comment). The
+// level is read from the requirement characters (level 1 "1", level 2 "246", level 3 "357"); a
+// certificate filed under the wrong family, or at the wrong level, gives a student wrong access
+// rules. Names are matched as the files write them, so a renamed certificate fails here too.
+TEST(FpCertificates, FamilyAndLevelAgreeWithTheRepertory) {
+  struct Reference {
+    const char* name;
+    char family;
+    int level;
+  };
+  const Reference kRepertory[] = {
+      {"Socorrismo en instalaciones acu\xe1ticas", '1', 2},                        // AFDP0109
+      {"Animaci\xf3n f\xedsico-deportiva y recreativa", '1', 3},                    // AFDA0211
+      {"Creaci\xf3n y gesti\xf3n de microempresas", '2', 3},                     // ADGD0210
+      {"Actividades de gesti\xf3n administrativa", '2', 2},                         // ADGD0308
+      {"Asistencia a la direcci\xf3n", '2', 3},                                     // ADGG0108
+      {"Actividades auxiliares en agricultura", '3', 1},                           // AGAX0208
+      {"Fruticultura", '3', 2},                                                    // AGAF0108
+      {"Actividades auxiliares de comercio", '6', 1},                              // COMT0211
+      {"Actividades de venta", '6', 2},                                            // COMV0108
+      {"Atenci\xf3n al cliente, consumidor o usuario", '6', 3},                     // COMT0110
+      {"Organizaci\xf3n y gesti\xf3n de almacenes", '6', 3},                         // COML0309
+      {"Gesti\xf3n comercial de ventas", '6', 3},                                   // COMT0411
+      {"F\xe1" "bricas de alba\xf1iler\xed" "a", '7', 2},                              // EOCB0108
+      {"Montaje y mant. de instalaciones solares fotovoltaicas", '9', 2},          // ENAE0108
+      {"Confecci\xf3n y publicaci\xf3n de p\xe1ginas web", 'G', 2},                   // IFCD0110
+      {"Desarrollo de aplicaciones con tecnolog\xed" "as web", 'G', 3},                // IFCD0210
+      {"Seguridad inform\xe1tica", 'G', 3},                                         // IFCT0109
+      {"An\xe1lisis qu\xedmico", 'K', 3},                                            // QUIL0108
+      {"Transporte sanitario", 'L', 2},                                            // SANT0208
+      {"Extinci\xf3n de incendios y salvamento", 'M', 2},                           // SEAD0111
+      {"Atenci\xf3n sociosanitaria a personas en el domicilio", 'N', 2},            // SSCS0108
+      {"Docencia de la formaci\xf3n profesional para el empleo", 'N', 3},           // SSCE0110
+      {"Tapizado de muebles", 'O', 2},                                             // TCPP0110
+      {"Pintura de veh\xed" "culos", 'P', 2},                                          // TMVL0509
+  };
+  auto cert = Lines(LangPath("cas", "certifica"));
+  auto detail = Lines(LangPath("cas", "certificah"));
+  ASSERT_EQ(cert.size(), detail.size());
+  ASSERT_GT(cert.size(), 9u);
+  for (const Reference& r : kRepertory) {
+    SCOPED_TRACE(r.name);
+    size_t found = 0;
+    for (size_t k = 9; k < cert.size(); ++k)
+      if (cert[k].size() > 1 && cert[k][1] != '-' && TrimRight(cert[k].substr(1)) == r.name) found = k;
+    ASSERT_NE(found, 0u) << "not in certifica";
+    EXPECT_EQ(cert[found][0], r.family) << "filed under the wrong family";
+    const std::string requirements = TrimRight(detail[found].substr(0, 3));
+    const char* const byLevel[] = {"", "1", "246", "357"};
+    EXPECT_EQ(requirements, byLevel[r.level]) << "requirements of another level";
+  }
+}
+
 // --------------------------------------------------------------------- information tables
 
 TEST(FpInformation, EveryCodeTheScreensReadHasLines) {

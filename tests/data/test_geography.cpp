@@ -279,6 +279,27 @@ TEST(GeographyCentres, TownsAreGroupedAndKeysEndBeforeTheCentreName) {
   }
 }
 
+// The centres are illustrative, so none may pass for a real school: a name shared by centres in
+// two towns (as "IES Antonio Machado" once was, in a dozen) reads like a real school put in the
+// wrong place. Every centre's own name, without its town and area character, is used once.
+TEST(GeographyCentres, NoCentreNameIsUsedInTwoTowns) {
+  std::map<std::string, std::string> townOf;  // centre name -> "lu<n> <code><town>" first seen
+  for (int list = 1; list <= 4; ++list) {
+    const ListFile& lu = Centres(list);
+    const std::vector<std::string> areas = AreaCodes(list);
+    for (int i = 1; i <= lu.count; ++i) {
+      const std::string& line = lu.table[i];
+      const std::string key = std::string{static_cast<char>('0' + list), line[0]};
+      const size_t width = LongTownKey(key) ? 35 : 17;
+      std::string name = line.substr(1 + width, 44 - width - (areas[static_cast<size_t>(i)].empty() ? 0 : 1));
+      name = Trim(name);
+      const std::string town = "lu" + std::to_string(list) + " " + line[0] + Trim(line.substr(1, width));
+      auto [it, fresh] = townOf.emplace(name, town);
+      EXPECT_TRUE(fresh || it->second == town) << "\"" << name << "\" in " << it->second << " and " << town;
+    }
+  }
+}
+
 // ------------------------------------------------------------------ Catalan and Madrid areas
 
 TEST(GeographyAreas, ComarcasMatchTheCentresOfLu4) {

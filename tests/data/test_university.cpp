@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/cp1252.h"
 #include "catalog/data_error.h"
 #include "catalog/readers.h"
 #include "catalog/text_functions.h"
@@ -270,6 +271,42 @@ TEST(UniversityDegrees, DoubleDegreesFollowLugarAndPairTaughtDegrees) {
     }
   }
   EXPECT_GT(pairs, 0);
+}
+
+// The technical universities teach engineering, architecture and a few degrees close to them;
+// a shortcut such as "every public university" must not list them for degrees like these (as
+// the degree table once did for the Universitat Politècnica de València).
+TEST(UniversityDegrees, TechnicalUniversitiesOnlyTeachTheirOwnFields) {
+  const UniversityData& u = Castilian();
+  const char* const technical[] = {
+      "Universitat Polit\u00e8cnica de Val\u00e8ncia", "Universidad Polit\u00e9cnica de Madrid",
+      "Universitat Polit\u00e8cnica Catalunya", "Univ. Polit\u00e9cnica de Cartagena"};
+  const char* const outsideTheirFields[] = {
+      "Derecho", "Psicolog\u00eda", "Educaci\u00f3n Infantil", "Educaci\u00f3n Primaria", "Historia",
+      "Historia del Arte", "Biolog\u00eda", "Qu\u00edmica", "Econom\u00eda",
+      "Relaciones Laborales y Recursos Humanos", "Trabajo Social", "Medicina", "Enfermer\u00eda",
+      "Farmacia", "Veterinaria", "Odontolog\u00eda", "Filosof\u00eda", "Periodismo",
+      "Criminolog\u00eda", "Sociolog\u00eda"};
+  auto placeNamed = [&](const std::string& name) {
+    for (int p = 1; p <= u.placeCount; ++p)
+      if (TrimRight(u.PlaceAt(p).name) == name) return p;
+    return 0;
+  };
+  auto degreeNamed = [&](const std::string& name) {
+    for (int d = 1; d <= u.degreeCount; ++d)
+      if (TrimRight(u.DegreeName(d)) == name) return d;
+    return 0;
+  };
+  for (const char* uni : technical) {
+    const int p = placeNamed(ToCp1252(QString::fromUtf8(uni)));
+    ASSERT_NE(p, 0) << uni << " is not in lugar";
+    for (const char* degree : outsideTheirFields) {
+      const int d = degreeNamed(ToCp1252(QString::fromUtf8(degree)));
+      ASSERT_NE(d, 0) << degree << " is not in carreran";
+      for (int i = 1; i <= u.PlacesOf(d).Count(); ++i)
+        EXPECT_NE(u.PlacesOf(d).Place(i), p) << uni << " is listed for " << degree;
+    }
+  }
 }
 
 // ----------------------------------------------------------------------- the reference lists

@@ -426,7 +426,7 @@ TEST(EsoSheets, PrintedAndSavedSheetAndTheTitlesList) {
   const auto n = r.q.FillSheet(lines, bold);
   ASSERT_TRUE(n);
   EXPECT_EQ(*n, r.q.ResultCount + 1);
-  EXPECT_EQ(lines[0], "Ana Mart\xednez  -  4\xba de ESO");
+  EXPECT_EQ(lines[0], "Ana Mart\xednez  -  4.\xba de ESO");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], r.q.ResultLines[0]);
   EXPECT_EQ(lines[*n], r.q.ResultLines.back());
@@ -447,13 +447,13 @@ TEST(EsoSheets, PrintedAndSavedSheetAndTheTitlesList) {
 }
 
 TEST(EsoSheets, StudentHeaderIsCutTo45) {
-  EXPECT_EQ(itinerarios::StudentHeaderFor("Ana"), "Ana  -  4\xba de ESO");
+  EXPECT_EQ(itinerarios::StudentHeaderFor("Ana"), "Ana  -  4.\xba de ESO");
   const std::string longName(50, 'x');
   const std::string header = itinerarios::StudentHeaderFor(longName);
   EXPECT_EQ(header, std::string(45, 'x'));
   const std::string header35 = itinerarios::StudentHeaderFor(std::string(35, 'y'));
   EXPECT_EQ(header35.size(), 45u);
-  EXPECT_EQ(header35.substr(35), "  -  4\xba de");
+  EXPECT_EQ(header35.substr(35), "  -  4.\xba d");
 }
 
 TEST(EsoHelp, SetsAndTheTimer) {

@@ -331,7 +331,7 @@ TEST_F(EsoScreen, PrintingAsksTheNameOnceAndWritesThePdf) {
   ASSERT_EQ(namePrompts.size(), 1u);
   EXPECT_EQ(namePrompts[0], QStringLiteral("cas 339"));
   ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(printed[0].title, catalog::ToCp1252(QStringLiteral("Ana Mart\u00ednez  -  4\u00ba de ESO")));
+  EXPECT_EQ(printed[0].title, catalog::ToCp1252(QStringLiteral("Ana Mart\u00ednez  -  4.\u00ba de ESO")));
   EXPECT_EQ(printed[0].fontSize, 12);
   EXPECT_EQ(printed[0].bold, (std::vector<int>{2, 11, 15, 30}));
   ASSERT_EQ(static_cast<int>(printed[0].lines.size()), form->Model().ResultCount + 1);
@@ -363,7 +363,7 @@ TEST_F(EsoScreen, SavingProposesTheHeadingAndAsksBeforeReplacing) {
   savePath = pdfDir.filePath(QStringLiteral("ana.txt"));
   form->grabarClick();
   ASSERT_EQ(proposedNames.size(), 1u);
-  EXPECT_EQ(proposedNames[0], QStringLiteral("Ana Mart\u00ednez  -  4\u00ba de ESO"));
+  EXPECT_EQ(proposedNames[0], QStringLiteral("Ana Mart\u00ednez  -  4.\u00ba de ESO"));
   EXPECT_EQ(overwriteQuestions, 0);
   QFile file(savePath);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -371,7 +371,7 @@ TEST_F(EsoScreen, SavingProposesTheHeadingAndAsksBeforeReplacing) {
   file.close();
   const QStringList lines = text.split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), form->Model().ResultCount + 3);  // heading, empty line, sheet, final break
-  EXPECT_EQ(lines[0], QStringLiteral("Ana Mart\u00ednez  -  4\u00ba de ESO"));
+  EXPECT_EQ(lines[0], QStringLiteral("Ana Mart\u00ednez  -  4.\u00ba de ESO"));
   EXPECT_EQ(lines[1], QString());
   EXPECT_EQ(lines[2].trimmed(), QStringLiteral("RESULTADO DEL CUESTIONARIO"));
   // The help panel says where the results went.
@@ -416,7 +416,7 @@ TEST_F(EsoScreen, StartingAgainAsksWhetherToClearTheAnswers) {
   Start();
   form->BotCuestio1Click();
   Click(1);
-  data->studentHeader = "Ana  -  4\xba de ESO";
+  data->studentHeader = "Ana  -  4.\xba de ESO";
   form->acabarCuesClick();
   EXPECT_TRUE(Shown(form->PanelMenu));
   EXPECT_TRUE(form->botCuestio->isEnabled());

@@ -119,14 +119,15 @@ def province_names():
 
 
 def centre_kind(line):
+    """An integrated FP centre (CIFP), another public centre, a private one, or a state-funded
+    private school, from the centre's name and the kind column."""
     name = line[1:45].strip()
     second = line[45:54].strip()
-    words = line[18:45]
-    if "CIFP" in name or "Integrado" in name or "Institut de FP" in name:
+    if "CIFP" in name:
         return "cifp"
     if second.startswith("Público"):
         return "public"
-    if "Centro" in words:
+    if second.startswith("Privado"):
         return "private"
     return "school"
 

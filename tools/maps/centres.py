@@ -1,8 +1,10 @@
 """The FP centre lists lu1..lu4.
 
-Towns are real; the centres in them are illustrative: their names are drawn in turn from pools
-of common school names of each region, and their kind (public, state-funded private, private)
-follows the pool. The real per-centre lists are not available here.
+Towns are real; the centres in them are illustrative. The real per-centre lists are not
+available here, so no centre carries a real school's name: each is "Centro FP n.º N" ("CFP N"
+where only 8 characters are left), N running through all four lists, so that no name is shared
+by two centres. Their kind (public, state-funded private, private) is drawn in turn from the
+pools of school names of each region below; the names of the pools are not written.
 
 Line layout (60 characters at most, `ReadListFile` width 60):
   column 1       the province code character
@@ -523,9 +525,22 @@ def area_char(key, area):
     return catalan_area_codes()[area][1]
 
 
+def made_up_name(serial, width, pool_name):
+    """The name a centre is shown under: plainly a placeholder, never a real school's name. An
+    integrated FP centre of the pools stays recognisable as one (CIFP), as the FP offer drawn for
+    it is wider."""
+    if pool_name.startswith("CIFP"):
+        name = f"CIFP n.º {serial}" if width >= 20 else f"CIFP {serial}"
+    else:
+        name = f"Centro FP n.º {serial}" if width >= 20 else f"CFP {serial}"
+    assert len(name) <= width, (name, width)
+    return name
+
+
 def build_lists():
     """Returns {list number: [line, ...]} for lu1..lu4."""
     out = {}
+    serial = 0
     for lst, keys in LIST_ORDER.items():
         lines = []
         for key in keys:
@@ -547,7 +562,9 @@ def build_lists():
                     name = fitting[j % len(fitting)]
                     j += 1
                     used.add(name)
-                    text = town.ljust(town_width) + (name if long_key else " " + name)
+                    serial += 1
+                    shown = made_up_name(serial, centre_width, name)
+                    text = town.ljust(town_width) + (shown if long_key else " " + shown)
                     text = text.ljust(44 - (1 if coded else 0))
                     if coded:
                         text += area_char(key, entry[2])

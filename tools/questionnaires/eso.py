@@ -91,7 +91,7 @@ FIRST_PART = [
     dict(key="reparto_tiempo", w=3, s=4, g=[19],
          cas="Decido yo cómo repartir mi tiempo de estudio"),
     dict(key="futuro_pensado", w=2, s=2, g=[19],
-         cas="¿Has pensado qué estudiar después de 4º?"),
+         cas="¿Has pensado qué estudiar después de 4.º?"),
 ]
 
 # Second part, by itinerary group; the questions are asked interleaved (one of each group in

@@ -36,7 +36,7 @@ TABLE = {
         "pregunto": "Pregúntolle ao profesor cando non entendo algo",
         "iniciativa_grupo": "Tomo a iniciativa nos traballos en grupo",
         "reparto_tiempo": "Decido eu como repartir o meu tempo de estudo",
-        "futuro_pensado": "Pensaches que estudar despois de 4º?",
+        "futuro_pensado": "Pensaches que estudar despois de 4.º?",
         "seres_vivos": "Interésame como funcionan os seres vivos",
         "maquinas": "Gústame saber como funcionan as máquinas",
         "problemas_mates": "Gústame resolver problemas de matemáticas",

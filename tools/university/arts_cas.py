@@ -74,7 +74,7 @@ ARTESPLAS_SCHOOLS = [
     (14, "ESD de Murcia", "Murcia", [1, 2, 3, 4]),
     (14, "EA de Murcia", "Murcia", [1, 8]),
     (15, "EA de Pamplona", "Pamplona (Navarra)", [1, 2, 9]),
-    (16, "EASD de Alcoy", "Alcoy (Alicante)", [1, 2, 4, 8]),
+    (16, "EASD d'Alcoi", "Alcoi (Alicante)", [1, 2, 4, 8]),
     (16, "EASD de Alicante", "Alicante", [1, 2, 3, 4]),
     (16, "EASD de Castellón", "Castellón de la Plana", [1, 2, 3, 4]),
     (16, "ES de Cerámica", "Manises (Valencia)", [5]),

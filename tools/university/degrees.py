@@ -78,8 +78,12 @@ def sort_key(name):
 
 def parse_degrees():
     degrees = []
+    position = 0
     for raw in D.DEGREES.strip("\n").split("\n"):
         if not raw.strip() or raw.startswith("#"):
+            continue
+        position += 1
+        if raw.startswith("~"):     # withdrawn: keeps its position, so later codes stay
             continue
         f = raw.split("|")
         if len(f) != 12:
@@ -94,7 +98,7 @@ def parse_degrees():
             "unis": expand(f[7], name), "base": int(f[8]),
             "plan": [x for x in f[9].split(";") if x],
             "outlets": [x for x in f[10].split(";") if x],
-            "variants": {},
+            "variants": {}, "position": position,
         }
         for item in f[11].split(";"):
             if not item:
@@ -194,7 +198,7 @@ def main():
 
     degrees = parse_degrees()
     assert len(degrees) <= 350
-    code_of = {d["name"]: i + CODE_OFFSET for i, d in enumerate(degrees, 1)}
+    code_of = {d["name"]: d["position"] + CODE_OFFSET for d in degrees}
     assert max(code_of.values()) <= 999
     degrees.sort(key=lambda d: sort_key(d["name"]))
     keys = [sort_key(d["name"]) for d in degrees]

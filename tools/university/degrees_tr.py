@@ -16,8 +16,9 @@ _GROUPS = {
 
 
 def _names():
-    import degrees
-    return [d["name"] for d in degrees.parse_degrees()]
+    """Every name of the Castilian table in order, withdrawn degrees ("~") included."""
+    return [raw.split("|")[0].lstrip("~") for raw in _D.DEGREES.strip("\n").split("\n")
+            if raw.strip() and not raw.startswith("#")]
 
 
 def _table(text, castilian):

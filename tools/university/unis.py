@@ -86,8 +86,12 @@ UNIVERSITIES = {
     "MU": ("Mondragon Unibertsitatea", 17, "R"),
 }
 
+# The technical universities: engineering, architecture and a few degrees close to them only.
+# The "PUB" shortcut of the degree table leaves them out; a degree names them where they teach it.
+TECHNICAL = ["UPM", "UPC", "UPV", "UPCT"]
+
 # Universities that teach on site everywhere a public university usually does.
-PUBLIC_ON_SITE = [k for k, v in UNIVERSITIES.items() if v[2] == "P"]
+PUBLIC_ON_SITE = [k for k, v in UNIVERSITIES.items() if v[2] == "P" and k not in TECHNICAL]
 
 # Demand adjustment of cut-off marks (tenths): larger and more sought-after universities score
 # higher. Illustrative only.
