@@ -613,10 +613,12 @@ std::optional<std::vector<std::string>> FindProfileSection(const std::vector<std
 }
 
 bool IsProfileHeading(std::string_view line) {
-  // The headings as the files write them, in Windows-1252.
+  // The headings as the files write them, in Windows-1252; the last three are the Basque ones,
+  // so that the Basque profiles need not borrow the Castilian headings.
   static const char* const kHeadings[] = {
       "salidas profesionales", "qu\xe9 estudiar\xe9", "plan de estudios", "perfil del alumno", "perfil",
-      "sortides professionals", "asignaturas", "sa\xed" "das profesionais", "pla d'estudis", "perfil"};
+      "sortides professionals", "asignaturas", "sa\xed" "das profesionais", "pla d'estudis", "perfil",
+      "ikasketa-plana", "profila", "irteera profesionalak"};
   const std::string key = LowerCase(Trim(line));
   for (const char* h : kHeadings)
     if (key == h) return true;

@@ -9,6 +9,7 @@
 #include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
 #include "catalog/data_error.h"
+#include "catalog/data_notes.h"
 #include "catalog/sprite_pack.h"
 #include "platform/services.h"
 #include "platform/sheet_printer.h"
@@ -240,6 +241,7 @@ void TCertifica::BuildControls() {
   LabelRequisitos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LabelHor = label(PanelResul, "LabelHor", QRect(12, 144, inner - 90, 20));
   LabelHoras = label(PanelResul, "LabelHoras", QRect(12 + inner - 80, 144, 80, 20));
+  LabelHorasNota = kit::MakeNoteLabel(PanelResul, "LabelHorasNota", QRect(12, 164, inner, 16), ctx_.data.fontSizeAdjust);
   LabelDes = label(PanelResul, "LabelDes", QRect(12, 172, inner, kPanelResul.height() - 180));
   LabelDes->setWordWrap(true);
   LabelDes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -257,6 +259,11 @@ void TCertifica::BuildControls() {
     LabelAyu[static_cast<size_t>(i)] =
         label(PanelAyuda, name.c_str(), QRect(textLeft, 12 + i * 24, kPanelAyuda.width() - textLeft - 8, 22));
   }
+  // What is real and what is illustrative, under the help lines.
+  LabelDatos = kit::MakeNoteLabel(PanelAyuda, "LabelDatos",
+                                  QRect(textLeft, 12 + certifi::kHelpLabels * 24, kPanelAyuda.width() - textLeft - 8,
+                                        kPanelAyuda.height() - 14 - certifi::kHelpLabels * 24),
+                                  ctx_.data.fontSizeAdjust);
 
   // Buttons.
   auto button = [&](const char* name, int left) {
@@ -289,6 +296,8 @@ void TCertifica::SetCaptions() {
   LabelTit3->setText(Text(certifi::kCaptionCertificates));
   LabelReq->setText(Text(certifi::kCaptionRequirements));
   LabelHor->setText(Text(certifi::kCaptionHours));
+  LabelHorasNota->setText(Text(catalog::kHoursNote));
+  LabelDatos->setText(kit::Q(catalog::AboutDataText([this](int n) { return ctx_.data.texts.Raw(n); })));
   BotRetrocederFP->setText(Text(certifi::kCaptionBack));
   BotImprimir->setText(Text(certifi::kCaptionPrint));
   BotInternet->setText(Text(certifi::kCaptionWebPage));
@@ -356,7 +365,9 @@ void TCertifica::LayOutDetails() {
   const int captionWidth = LabelHor->fontMetrics().horizontalAdvance(LabelHor->text()) + 4;
   LabelHor->setGeometry(left, y, std::min(captionWidth, inner - 80), LabelHor->fontMetrics().height() + 2);
   LabelHoras->setGeometry(left + LabelHor->width() + 10, y, 70, LabelHor->height());
-  y += LabelHor->height() + 10;
+  y += LabelHor->height();
+  LabelHorasNota->setGeometry(left, y, inner, heightOf(LabelHorasNota));
+  y += LabelHorasNota->height() + 8;
   LabelDes->setGeometry(left, y, inner, std::max(20, PanelResul->height() - y - 8));
 }
 

@@ -59,8 +59,10 @@ class TCertifica : public QWidget {
   QLabel* LabelRequisitos;
   QLabel* LabelHor;
   QLabel* LabelHoras;
+  QLabel* LabelHorasNota;  // the hours are approximate
   QLabel* LabelDes;
   QFrame* PanelAyuda;
+  QLabel* LabelDatos;  // what is real and what is illustrative
   QLabel* chica;
   std::array<QLabel*, certifi::kHelpLabels> LabelAyu{};
   QPushButton* BotRetrocederFP;

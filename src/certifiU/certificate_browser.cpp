@@ -1,3 +1,4 @@
+#include "catalog/data_notes.h"
 #include "certifiU/certificate_browser.h"
 
 #include <algorithm>
@@ -179,10 +180,12 @@ Sheet CertificateBrowser::BuildSheet(const LineText& text) const {
     for (const std::string& r : requirements) block.push_back(std::string(kSheetIndent, ' ') + TrimRight(r));
     block.push_back(text(kCaptionHours) + ": " + Trim(data_.Hours(line)));
     block.push_back("");
-    if (sheet.lines.size() + block.size() > lastEntry || sheet.bold.size() + 1 > boldRoom) break;
+    if (sheet.lines.size() + block.size() + 1 > lastEntry || sheet.bold.size() + 1 > boldRoom) break;
     add(block.front(), true);
     for (size_t i = 1; i < block.size(); ++i) add(block[i], false);
   }
+  // The hours are approximate: the sheet says so under the last certificate.
+  add(text(catalog::kHoursNote), false);
   return sheet;
 }
 

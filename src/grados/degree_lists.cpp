@@ -181,10 +181,16 @@ GridRow SplitMarkLine(const std::string& line, int col0Max) {
 
 // ------------------------------------------------------------------------------ where to study
 
+std::string MarksHeading(const LineText& text) { return FitWidth(Cut(text(kMarksNote), 50), 56) + "Not."; }
+
+// A note row of a university's list: no mark, no degree behind it. Its 50 characters fit the
+// name column of the printed list too.
+std::string NoteLine(const std::string& note) { return FitWidth(Cut(note, 50), 55) + "    "; }
+
 DegreeUniversities UniversitiesOfDegree(const UniversityData& u, int degree, const LineText& text) {
   DegreeUniversities out;
   out.entries.push_back(Cut("-                 " + text(593), 38));
-  out.entries.push_back("Not.");
+  out.entries.push_back(MarksHeading(text));
   if (!u.ValidDegree(degree)) return out;
   const catalog::DegreePlaces& dp = u.PlacesOf(degree);
   for (int c = 1; c <= kCommunities; ++c) {
@@ -207,7 +213,8 @@ std::vector<GridRow> UniversityGridRows(const std::vector<std::string>& entries)
   std::vector<GridRow> rows;
   for (size_t k = 0; k < entries.size(); ++k) {
     if (k == 0) rows.push_back(GridRow{entries[k], ""});
-    else if (k == 1) rows.push_back(GridRow{"", entries[k]});
+    else if (k == 1) rows.push_back(GridRow{TrimRight(entries[k].substr(0, entries[k].size() - std::min<size_t>(4, entries[k].size()))),
+                                            entries[k].substr(entries[k].size() - std::min<size_t>(4, entries[k].size()))});
     else rows.push_back(SplitMarkLine(entries[k]));
   }
   return rows;
@@ -259,6 +266,8 @@ UniversityDegreeList DegreesOfUniversity(const UniversityData& u, int place, con
     }
     out = std::move(grouped);
   }
+  out.lines.insert(out.lines.begin(), NoteLine(text(kMarksNote)));
+  out.degreeOfRow.insert(out.degreeOfRow.begin(), 0);
   if (const catalog::DoubleUniversity* doubles = u.doubles.Header(place); doubles && doubles->count > 0) {
     auto add = [&](std::string line) {
       out.lines.push_back(std::move(line));
@@ -266,6 +275,7 @@ UniversityDegreeList DegreesOfUniversity(const UniversityData& u, int place, con
     };
     add("");
     add("-                " + text(242) + "     ");
+    add(NoteLine(text(kDoubleMarksNote)));
     for (int j = 1; j <= doubles->count; ++j) {
       const catalog::DoubleDegree& dd = doubles->degrees[static_cast<size_t>(j)];
       add(FitWidth(Cut(u.NameAt(dd.first, place), 55), 55) + dd.mark);
@@ -323,6 +333,7 @@ std::vector<std::string> RequirementsSummary(const UniversityData& u, int degree
   if (summary.lowAverage) add(text(720));
   if (summary.highAverage) add(text(721) + " " + AverageText(summary.average));
   if (summary.someHigh) add(text(722));
+  if (summary.lowAverage || summary.highAverage) add(text(kMarksNote));
   add("");
   add(text(723));
   add(text(724));
@@ -455,7 +466,7 @@ Sheet DegreeSheet(const UniversityData& u, int degree, const std::vector<Profile
     if (!line.empty() && line[0] == '<') line = " " + FitWidth(line.substr(1, 35), 35) + " " + line.substr(std::min<size_t>(36, line.size()));
     sheet.lines.push_back(line);
   }
-  sheet.bold.push_back(2);  // "Not."
+  sheet.bold.push_back(2);  // the marks note and "Not."
   sheet.lines.push_back("");
   sheet.bold.push_back(static_cast<int>(sheet.lines.size()) + 1);  // the requirements heading
   for (const auto& line : RequirementsSummary(u, degree, text)) sheet.lines.push_back(line);

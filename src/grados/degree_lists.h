@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/data_notes.h"
 #include "catalog/university_data.h"
 
 namespace grados {
@@ -95,11 +96,19 @@ GridRow SplitMarkLine(const std::string& line, int col0Max = 0);
 
 inline constexpr int kCommunities = 19;
 
+// The cut-off marks are illustrative: every list and sheet that shows them says so in one line
+// (catalog::kMarksNote, catalog::kDoubleMarksNote).
+using catalog::kDoubleMarksNote;
+using catalog::kMarksNote;
+// The marks' heading row: the note, then "Not." over the marks column.
+std::string MarksHeading(const LineText& text);
+
 // The universities of a degree, grouped by community.
 struct DegreeUniversities {
   // The list entries 1..n (index 0 is entry 1): the title row ("-" and 17 blanks followed by text
-  // line 593), "Not.", then per community with places a heading "- " + name and its places as
-  // "<" + name + the four-character mark.
+  // line 593), the marks' heading row (the note that the marks are illustrative, text line
+  // kMarksNote, then "Not."), then per community with places a heading "- " + name and its places
+  // as "<" + name + the four-character mark.
   std::vector<std::string> entries;
   std::array<int, kCommunities + 1> headingRow{};  // grid row of community c's heading, 0 = none
   std::array<bool, kCommunities + 1> highlight{};  // communities marked on the star map
@@ -124,8 +133,9 @@ CommunityUniversities UniversitiesOfCommunity(const catalog::UniversityData& u, 
 
 inline constexpr int kRegroupAbove = 15;
 
-// The degrees of a university: "<" + name at that university (55 characters) + mark, in degree
-// order; regrouped under branch headings when there are more than 15; then its double degrees.
+// The degrees of a university: the marks note first, then "<" + name at that university (55
+// characters) + mark, in degree order, regrouped under branch headings when there are more than
+// 15; then its double degrees under their heading and their own note.
 struct UniversityDegreeList {
   std::vector<std::string> lines;
   std::vector<int> degreeOfRow;  // 0 for headings and double-degree rows

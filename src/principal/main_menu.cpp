@@ -24,11 +24,13 @@
 
 #include "aviso/form4.h"
 #include "catalog/common_lines.h"
+#include "catalog/data_notes.h"
 #include "catalog/display_switch.h"
 #include "catalog/settings.h"
 #include "catalog/sprite_pack.h"
-#include "widgets/screen_placement.h"
 #include "principal/form_order.h"
+#include "widgets/screen_kit.h"
+#include "widgets/screen_placement.h"
 
 // The image lists are compiled into the program's static library; a library's resources must be
 // registered by name, or the linker leaves them out.
@@ -467,7 +469,8 @@ QLabel* Tform0::MakeLabel(const char* name, const QRect& geometry) {
 void Tform0::BuildHelpPanel() {
   PanelAyuda = new QFrame(this);
   PanelAyuda->setObjectName(QStringLiteral("PanelAyuda"));
-  PanelAyuda->setGeometry(292, 620, 440, 140);
+  // Five help lines, then what is real and what is illustrative in the data.
+  PanelAyuda->setGeometry(292, 588, 440, 172);
   PanelAyuda->setFrameShape(QFrame::Box);
   PanelAyuda->setAutoFillBackground(true);
   QPalette p = PanelAyuda->palette();
@@ -477,7 +480,7 @@ void Tform0::BuildHelpPanel() {
   chica = new QLabel(PanelAyuda);
   chica->setObjectName(QStringLiteral("chica"));
   const int girlH = std::min(128, art_.girl[0].height());
-  chica->setGeometry(12, (140 - girlH) / 2, art_.girl[0].width(), girlH);
+  chica->setGeometry(12, (172 - girlH) / 2, art_.girl[0].width(), girlH);
   const int textLeft = 8 + art_.girl[0].width() + 12;
   for (int i = 0; i < 5; ++i) {
     LabelAyu[i] = new QLabel(PanelAyuda);
@@ -485,6 +488,9 @@ void Tform0::BuildHelpPanel() {
     LabelAyu[i]->setGeometry(textLeft, 10 + 24 * i, 440 - textLeft - 8, 22);
     LabelAyu[i]->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
   }
+  LabelDatos = kit::MakeNoteLabel(PanelAyuda, "LabelDatos", QRect(textLeft, 10 + 24 * 5, 440 - textLeft - 8, 36),
+                                  ctx_.data.fontSizeAdjust);
+  LabelDatos->setText(kit::Q(catalog::AboutDataText([this](int n) { return ctx_.data.texts.Raw(n); })));
   PanelAyuda->hide();
 }
 

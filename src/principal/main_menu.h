@@ -132,6 +132,7 @@ class Tform0 : public QWidget {
   QFrame* PanelAyuda;
   QLabel* chica;
   QLabel* LabelAyu[5];
+  QLabel* LabelDatos = nullptr;  // what is real and what is illustrative in the data
   QPushButton* BotRetroce;
   mainmenu::ZoomLayer* zoomLayer;
 

@@ -87,6 +87,23 @@ inline FrameBands MakeFrameBands(QWidget* parent, int width, int height, int top
           band("TilArr", QRect(0, 0, width, topHeight), topBand)};
 }
 
+// A note that some figures shown nearby are illustrative: a small italic label in dark red, word
+// wrapped, always visible (no hover needed).
+inline QLabel* MakeNoteLabel(QWidget* parent, const char* name, const QRect& geometry, int fontAdjust = 0) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(geometry);
+  QFont f = Arial(8 + fontAdjust);
+  f.setItalic(true);
+  l->setFont(f);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  l->setPalette(p);
+  return l;
+}
+
 // A panel with a picture tiled over a plain colour (the screens' floor).
 class TiledPanel : public QWidget {
  public:

@@ -331,6 +331,7 @@ TEST_F(Browser, SheetListsTheCertificatesOnViewWithTheirDetails) {
       "       Nivel 1: sin requisitos",
       "t582: 490",
       "",
+      "t962",  // the hours are approximate
   };
   EXPECT_EQ(s.lines, expected);
   EXPECT_EQ(s.bold, (std::vector<int>{2, 4, 13}));
@@ -377,7 +378,8 @@ TEST(CertificateSheet, AtMostThreeRequirementsAndEveryCertificateOfABigFamily) {
   EXPECT_EQ(block, (std::vector<std::string>{"Certificado 1", "Descripci\xf3n", "t581", "       Certificado de nivel 2",
                                              "       Certificado de nivel 3", "       Certificado de nivel 2",
                                              "t582: 101", ""}));
-  EXPECT_EQ(s.lines.back(), "");
+  EXPECT_EQ(*(s.lines.end() - 2), "");
+  EXPECT_EQ(s.lines.back(), "t962");
 }
 
 TEST(CertificateSheet, WrapTextBreaksAtBlanks) {

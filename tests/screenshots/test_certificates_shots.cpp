@@ -129,3 +129,31 @@ TEST(CertificatesShots, CatalanValencian) {
   if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
     EXPECT_TRUE(PdfPageToPng(s.pdf, ShotPath(QStringLiteral("certificates_sheet_catVal_page1.png"))));
 }
+
+// The hours are approximate and the help panel says what is real: both notes in Castilian and
+// in Basque, on the screen (help panel, a certificate's details) and on the sheet.
+TEST(CertificatesShots, ApproximateHoursAreLabelled) {
+  if (!Shipped()) GTEST_SKIP() << "no data folder yet";
+  for (const char* language : {"0", "3"}) {
+    ShippedScreen s({QStringLiteral("N"), QString::fromLatin1(language)});
+    ASSERT_TRUE(s.reporter.errors.isEmpty()) << s.reporter.errors.join("|").toStdString();
+    const QString lang = s.data.languageFolder == "cas/" ? QStringLiteral("cas") : QStringLiteral("eus");
+    TCertifica& f = *s.form;
+    s.Settle();
+    EXPECT_FALSE(f.LabelDatos->text().isEmpty());
+    EXPECT_TRUE(s.Save(qPrintable(QStringLiteral("labels_%1_certificates_help.png").arg(lang))));
+    // Group 1 (agriculture, sea, extractive industries): its first family, a certificate chosen.
+    f.ListSelFpMouseUp(0);
+    f.ListTitFPMouseMove(0);
+    f.ListTitFPMouseUp(0);
+    for (int i = 0; i < 200 && f.TimerAyu.isActive(); ++i) f.TimerAyuTimer();
+    f.ListFPExpliMouseUp(0);
+    EXPECT_TRUE(f.LabelHorasNota->isVisible());
+    EXPECT_EQ(f.LabelHorasNota->text(), s.data.Text(962));
+    EXPECT_TRUE(s.Save(qPrintable(QStringLiteral("labels_%1_certificate_hours.png").arg(lang))));
+    s.pdf = ShotPath(QStringLiteral("labels_%1_certificates_sheet.pdf").arg(lang));
+    f.BotImprimirClick();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+      EXPECT_TRUE(PdfPageToPng(s.pdf, ShotPath(QStringLiteral("labels_%1_certificates_sheet.png").arg(lang))));
+  }
+}

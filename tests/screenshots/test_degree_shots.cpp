@@ -167,3 +167,51 @@ TEST(DegreeScreenShots, AnotherLanguage) {
   f.BotReqClick();
   EXPECT_TRUE(f.grab().save(ShotPath(QStringLiteral("degrees_catval_requirements.png"))));
 }
+
+// Every cut-off mark a student sees carries its note, in Castilian and in Basque: a degree's
+// universities, the requirements summary, a university's degrees with its double degrees, and
+// the printed degree sheet.
+TEST(DegreeScreenShots, IllustrativeMarksAreLabelled) {
+  std::string missing;
+  if (!Shipped(&missing)) GTEST_SKIP() << "the data folder has no " << missing << " yet";
+  for (const char* language : {"0", "3"}) {
+    ShippedScreen s({QStringLiteral("N"), QString::fromLatin1(language)});
+    ASSERT_FALSE(s.data.abortStart);
+    const QString lang = s.data.languageFolder == "cas/" ? QStringLiteral("cas") : QStringLiteral("eus");
+    const QString note = s.data.Text(960);
+    TForm1& f = *s.form;
+    f.BotMenuGradosClick();
+    f.ListramasClick(4);  // Ciencias de la Salud
+    int medicine = s.Degree("Medicina");
+    for (int d = 1; d <= f.University().degreeCount && !medicine; ++d)  // Basque: "Medikuntza"
+      if (catalog::FromCp1252(f.University().DegreeLabel(d)) == QStringLiteral("Medikuntza")) medicine = d;
+    ASSERT_GT(medicine, 0);
+    const auto row = std::find(f.RowDegree.begin(), f.RowDegree.end(), medicine);
+    ASSERT_NE(row, f.RowDegree.end());
+    f.listgrados->selectRow(static_cast<int>(row - f.RowDegree.begin()));
+    f.listgradosMouseUp(static_cast<int>(row - f.RowDegree.begin()));
+    EXPECT_EQ(f.GridNotas->item(1, 0)->text(), note);
+    EXPECT_TRUE(s.WithStars().save(ShotPath(QStringLiteral("labels_%1_degree_universities.png").arg(lang))));
+    f.BotReqClick();
+    EXPECT_TRUE(f.grab().save(ShotPath(QStringLiteral("labels_%1_requirements.png").arg(lang))));
+    s.pdf = ShotPath(QStringLiteral("labels_%1_degree_sheet.pdf").arg(lang));
+    f.BotImprimirNClick();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+      EXPECT_TRUE(PdfPageToPng(s.pdf, ShotPath(QStringLiteral("labels_%1_degree_sheet.png").arg(lang))));
+    // A university with double degrees (Madrid, the first university of the community).
+    f.ButtonRetroNClick();
+    f.ButtonRetroNClick();
+    f.BotMenuUniClick();
+    f.mapaClick(13);
+    f.ListComunidad->setCurrentRow(0);
+    f.ListComunidadClick(0);
+    EXPECT_EQ(f.GridNotas->item(0, 0)->text(), note);
+    EXPECT_TRUE(f.grab().save(ShotPath(QStringLiteral("labels_%1_university_degrees.png").arg(lang))));
+    f.GridNotas->scrollToBottom();
+    EXPECT_TRUE(f.grab().save(ShotPath(QStringLiteral("labels_%1_university_doubles.png").arg(lang))));
+    s.pdf = ShotPath(QStringLiteral("labels_%1_university_list.pdf").arg(lang));
+    f.BotImprimirClick();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+      EXPECT_TRUE(PdfPageToPng(s.pdf, ShotPath(QStringLiteral("labels_%1_university_list.png").arg(lang))));
+  }
+}

@@ -37,7 +37,7 @@ class MiniDataFolder {
   // A textos whose line n reads "<lang> n".
   static std::string Textos(const std::string& lang) {
     std::string s;
-    for (int i = 1; i <= 950; ++i) s += lang + " " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 1100; ++i) s += lang + " " + std::to_string(i) + "\n";
     return s;
   }
 

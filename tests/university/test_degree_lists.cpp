@@ -160,7 +160,7 @@ TEST_F(Lists, UniversitiesOfADegreeGroupedByCommunity) {
   const DegreeUniversities list = UniversitiesOfDegree(*u, 5, kText);  // Granada, Sevilla, Complutense
   const std::vector<std::string> expected = {
       "-                 T593",
-      "Not.",
+      FitWidth("T960", 56) + "Not.",  // the marks are illustrative, and say so over their column
       "- " + FitWidth("Andaluc\xed" "a", 53),
       "<" + FitWidth("Universidad de Granada", 35) + "12,0",
       "<" + FitWidth("Universidad de Sevilla", 35) + "12,5",
@@ -177,7 +177,7 @@ TEST_F(Lists, UniversitiesOfADegreeGroupedByCommunity) {
   const auto rows = UniversityGridRows(list.entries);
   EXPECT_EQ(rows[0].text, "-                 T593");
   EXPECT_EQ(rows[0].mark, "");
-  EXPECT_EQ(rows[1].text, "");
+  EXPECT_EQ(rows[1].text, "T960");
   EXPECT_EQ(rows[1].mark, "Not.");
   EXPECT_EQ(rows[3].text, "<" + FitWidth("Universidad de Granada", 35));
   EXPECT_EQ(rows[3].mark, " 12,0");
@@ -223,11 +223,12 @@ TEST_F(Lists, DegreesOfAUniversityShowTheNameUsedThere) {
   // Barcelona teaches Historia, Matemáticas and Ingeniería Informática (as Enginyeria
   // Informàtica); it also has double degrees.
   const UniversityDegreeList list = DegreesOfUniversity(*u, 3, kText);
-  ASSERT_GE(list.lines.size(), 3u);
-  EXPECT_EQ(list.lines[0], "<" + FitWidth("Historia", 55) + "12,3");
-  EXPECT_EQ(list.lines[1], "<" + FitWidth("Matem\xe1ticas", 55) + " 5,8");
-  EXPECT_EQ(list.lines[2], "<" + FitWidth("Enginyeria Inform\xe0tica", 55) + " 6,4");
-  EXPECT_EQ(std::vector<int>(list.degreeOfRow.begin(), list.degreeOfRow.begin() + 3), (std::vector<int>{1, 3, 7}));
+  ASSERT_GE(list.lines.size(), 4u);
+  EXPECT_EQ(list.lines[0], FitWidth("T960", 55) + "    ");  // the marks are illustrative
+  EXPECT_EQ(list.lines[1], "<" + FitWidth("Historia", 55) + "12,3");
+  EXPECT_EQ(list.lines[2], "<" + FitWidth("Matem\xe1ticas", 55) + " 5,8");
+  EXPECT_EQ(list.lines[3], "<" + FitWidth("Enginyeria Inform\xe0tica", 55) + " 6,4");
+  EXPECT_EQ(std::vector<int>(list.degreeOfRow.begin(), list.degreeOfRow.begin() + 4), (std::vector<int>{0, 1, 3, 7}));
   // Elsewhere the catalogue name.
   const UniversityDegreeList madrid = DegreesOfUniversity(*u, 4, kText);
   EXPECT_NE(std::find(madrid.lines.begin(), madrid.lines.end(),
@@ -237,18 +238,21 @@ TEST_F(Lists, DegreesOfAUniversityShowTheNameUsedThere) {
 
 TEST_F(Lists, DoubleDegreesOfAUniversityTakeThreeLinesEach) {
   const UniversityDegreeList list = DegreesOfUniversity(*u, 3, kText);
-  // Three degrees, then an empty line, the heading and two pairs of three lines.
-  ASSERT_EQ(list.lines.size(), 3u + 2u + 6u);
-  EXPECT_EQ(list.lines[3], "");
-  EXPECT_EQ(list.lines[4], "-                T242     ");
-  EXPECT_EQ(list.lines[5], FitWidth("Enginyeria Inform\xe0tica", 55) + "12,1");  // the variant at this place
-  EXPECT_EQ(list.lines[6], " + " + FitWidth("Derecho", 51) + "    ");
-  EXPECT_EQ(list.lines[7], "                 -----     ");
-  EXPECT_EQ(list.lines[8], FitWidth("Matem\xe1ticas", 55) + "10,5");
-  for (size_t k = 3; k < list.lines.size(); ++k) EXPECT_EQ(list.degreeOfRow[k], 0);
+  // The note and three degrees, then an empty line, the heading, the double degrees' own note
+  // and two pairs of three lines.
+  ASSERT_EQ(list.lines.size(), 1u + 3u + 3u + 6u);
+  EXPECT_EQ(list.lines[4], "");
+  EXPECT_EQ(list.lines[5], "-                T242     ");
+  EXPECT_EQ(list.lines[6], FitWidth("T961", 55) + "    ");
+  EXPECT_EQ(list.lines[7], FitWidth("Enginyeria Inform\xe0tica", 55) + "12,1");  // the variant at this place
+  EXPECT_EQ(list.lines[8], " + " + FitWidth("Derecho", 51) + "    ");
+  EXPECT_EQ(list.lines[9], "                 -----     ");
+  EXPECT_EQ(list.lines[10], FitWidth("Matem\xe1ticas", 55) + "10,5");
+  for (size_t k = 4; k < list.lines.size(); ++k) EXPECT_EQ(list.degreeOfRow[k], 0);
   const auto rows = UniversityDegreeGridRows(list.lines);
-  EXPECT_EQ(rows[5].mark, " 12,1");
   EXPECT_EQ(rows[6].mark, "     ");
+  EXPECT_EQ(rows[7].mark, " 12,1");
+  EXPECT_EQ(rows[8].mark, "     ");
 }
 
 TEST_F(Lists, FifteenDegreesStayInDegreeOrderSixteenAreGroupedByBranch) {
@@ -263,18 +267,21 @@ TEST_F(Lists, FifteenDegreesStayInDegreeOrderSixteenAreGroupedByBranch) {
       unifix::SetPlaces(*big, d, {{1, 50 + d, 0}});
     }
     const UniversityDegreeList list = DegreesOfUniversity(*big, 1, kText);
+    // The marks note heads the list either way; it counts for no degree.
+    EXPECT_EQ(list.lines[0].substr(0, 4), "T960");
+    EXPECT_EQ(list.degreeOfRow[0], 0);
     if (n == 15) {
-      ASSERT_EQ(list.lines.size(), 15u);
-      for (int d = 1; d <= 15; ++d) EXPECT_EQ(list.degreeOfRow[static_cast<size_t>(d - 1)], d);
+      ASSERT_EQ(list.lines.size(), 1u + 15u);
+      for (int d = 1; d <= 15; ++d) EXPECT_EQ(list.degreeOfRow[static_cast<size_t>(d)], d);
       continue;
     }
-    ASSERT_EQ(list.lines.size(), 16u + 5u);
+    ASSERT_EQ(list.lines.size(), 1u + 16u + 5u);
     // Branch 1 first: degrees 3, 8, 13 (d % 5 == 3).
-    EXPECT_EQ(list.lines[0], catalog::Cut("-   " + FitWidth("T515", 60), 39) + "     ");
-    EXPECT_EQ(list.degreeOfRow[0], 0);
-    EXPECT_EQ(std::vector<int>(list.degreeOfRow.begin() + 1, list.degreeOfRow.begin() + 4), (std::vector<int>{3, 8, 13}));
-    EXPECT_EQ(list.lines[4].substr(0, 8), "-   T516");
-    EXPECT_EQ(list.degreeOfRow[5], 1);
+    EXPECT_EQ(list.lines[1], catalog::Cut("-   " + FitWidth("T515", 60), 39) + "     ");
+    EXPECT_EQ(list.degreeOfRow[1], 0);
+    EXPECT_EQ(std::vector<int>(list.degreeOfRow.begin() + 2, list.degreeOfRow.begin() + 5), (std::vector<int>{3, 8, 13}));
+    EXPECT_EQ(list.lines[5].substr(0, 8), "-   T516");
+    EXPECT_EQ(list.degreeOfRow[6], 1);
   }
 }
 
@@ -286,10 +293,10 @@ TEST_F(Lists, BranchWithoutDegreesAtAUniversityHasNoHeading) {
     unifix::SetPlaces(*big, d, {{1, 10, 0}});
   }
   const UniversityDegreeList list = DegreesOfUniversity(*big, 1, kText);
-  ASSERT_EQ(list.lines.size(), 18u);
-  EXPECT_EQ(list.lines[0].substr(0, 8), "-   T516");
-  EXPECT_EQ(list.lines[9].substr(0, 8), "-   T518");
-  EXPECT_EQ(list.lines[1].substr(56), "  - ");
+  ASSERT_EQ(list.lines.size(), 1u + 18u);
+  EXPECT_EQ(list.lines[1].substr(0, 8), "-   T516");
+  EXPECT_EQ(list.lines[10].substr(0, 8), "-   T518");
+  EXPECT_EQ(list.lines[2].substr(56), "  - ");
 }
 
 TEST(CutOffSummaryRules, TheThreeComments) {
@@ -324,9 +331,9 @@ TEST(CutOffSummaryRules, TheThreeComments) {
 
 TEST_F(Lists, RequirementsSummaryOfADegree) {
   // Matemáticas (branch 2) weighs Matemáticas II itself: the branch part adds 3, 11 and 19 only.
-  // Its marks 55, 58 and 62 give text lines 720 and 722.
+  // Its marks 55, 58 and 62 give text lines 720 and 722, and the note that marks are illustrative.
   const std::vector<std::string> expected = {
-      "-     T277", "", "T674", "T720", "T722", "", "T723", "T724", FitWidth("T516", 60), "", "-  T725", "T726",
+      "-     T277", "", "T674", "T720", "T722", "T960", "", "T723", "T724", FitWidth("T516", 60), "", "-  T725", "T726",
       std::string(kBullet) + "Matem\xe1ticas II", "", "T727", std::string(kBullet) + "Biolog\xed" "a",
       std::string(kBullet) + "F\xed" "sica", std::string(kBullet) + "Qu\xed" "mica", "", "T730", "T731", "T732", "",
       "- T717", "T711", "T712", "T713", "T714", "T715"};
@@ -334,7 +341,7 @@ TEST_F(Lists, RequirementsSummaryOfADegree) {
   // The catalogue stops after text line 730.
   const auto catalogue = RequirementsSummary(*u, 3, kText, true);
   EXPECT_EQ(catalogue.back(), "T730");
-  EXPECT_EQ(catalogue.size(), 20u);
+  EXPECT_EQ(catalogue.size(), 21u);
 }
 
 TEST_F(Lists, RequirementsWithoutOwnSubjectsOrOfBranchOne) {
@@ -348,8 +355,9 @@ TEST_F(Lists, RequirementsWithoutOwnSubjectsOrOfBranchOne) {
   // average 10.9, competition.
   const auto history = RequirementsSummary(*u, 1, kText);
   EXPECT_EQ(history[3], "T721 10.9");
-  EXPECT_EQ(history[14], std::string(kBullet) + "T728");
-  EXPECT_EQ(history[15], "");
+  EXPECT_EQ(history[4], "T960");
+  EXPECT_EQ(history[15], std::string(kBullet) + "T728");
+  EXPECT_EQ(history[16], "");
   EXPECT_TRUE(RequirementsSummary(*u, 0, kText).empty());
 }
 
@@ -388,13 +396,13 @@ TEST_F(Lists, UniversityListSheet) {
   const Sheet sheet = UniversityListSheet("Universitat de Barcelona", rows, kText);
   EXPECT_EQ(sheet.title, "T289: Universitat de Barcelona");
   EXPECT_EQ(sheet.lines[0], "    T48" + std::string(24, ' ') + "T296");
-  EXPECT_EQ(sheet.lines[1], FitWidth(" Historia", 50) + " 12,3");  // no entry marker on paper
+  EXPECT_EQ(sheet.lines[1], FitWidth("T960", 50) + "     ");  // the marks note, whole
+  EXPECT_EQ(sheet.lines[2], FitWidth(" Historia", 50) + " 12,3");  // no entry marker on paper
   for (const auto& l : sheet.lines) EXPECT_EQ(l.find('<'), std::string::npos) << l;
   EXPECT_EQ(sheet.lines.size(), rows.size() + 1);
-  // Bold: the column heading (four blanks) and the double-degree heading.
   // Bold: lines beginning "-" or three blanks: the column heading, the empty line and the heading
   // before the double degrees, and the separators of the pairs.
-  EXPECT_EQ(sheet.bold, (std::vector<int>{1, 5, 6, 9, 12}));
+  EXPECT_EQ(sheet.bold, (std::vector<int>{1, 6, 7, 11, 14}));
   for (const auto& l : sheet.lines) EXPECT_LE(l.size(), 65u);
 }
 
@@ -406,7 +414,7 @@ TEST_F(Lists, DegreeSheetTitleAndBoldLines) {
   EXPECT_EQ(sheet.title, "T522: Historia");
   // Universities (title row, "Not.", Andalucía, Granada, Cataluña, Barcelona), an empty line, the
   // requirements.
-  EXPECT_EQ(sheet.lines[1], "Not.");
+  EXPECT_EQ(sheet.lines[1], FitWidth("T960", 56) + "Not.");
   EXPECT_EQ(sheet.lines[3], " " + FitWidth("Universidad de Granada", 35) + "  9,5");
   // A name of the full 35 characters keeps a blank before its mark.
   for (const auto& l : sheet.lines)

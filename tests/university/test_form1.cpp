@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 #include "MapaEstrellas/form7.h"
+#include "catalog/text_functions.h"
 #include "catalog/cp1252.h"
 #include "catalog/settings.h"
 #include "grados/form1.h"
@@ -255,7 +256,7 @@ TEST_F(DegreeScreen, DegreeSheetPrintsToPdf) {
   const Printed& p = printed.front();
   EXPECT_EQ(p.title, "cas 522: Historia");
   EXPECT_TRUE(p.fixedPitch);
-  EXPECT_EQ(p.lines[1], "Not.");
+  EXPECT_EQ(p.lines[1], "cas 960" + std::string(49, ' ') + "Not.");  // the marks note over "Not."
   EXPECT_EQ(p.bold, (std::vector<int>{2, 8}));
   EXPECT_NE(std::find(p.lines.begin(), p.lines.end(), "Puedes trabajar en museos."), p.lines.end());
   EXPECT_GT(QFileInfo(pdfPath).size(), 1000);
@@ -355,10 +356,12 @@ TEST_F(DegreeScreen, MapCommunityUniversityAndBack) {
   EXPECT_TRUE(Shown(form->GridNotas));
   EXPECT_TRUE(Shown(form->BotIntUni));
   EXPECT_TRUE(Shown(form->BotImprimir));
-  EXPECT_EQ(Cell(form->GridNotas, 0, 0).substr(0, 9), "<Historia");
+  EXPECT_EQ(catalog::TrimRight(Cell(form->GridNotas, 0, 0)), "cas 960");  // the marks are illustrative
+  EXPECT_EQ(Cell(form->GridNotas, 1, 0).substr(0, 9), "<Historia");
   const int doubles = FindRow(form->GridNotas, "-                cas 242");
   ASSERT_GT(doubles, 0);
-  EXPECT_EQ(Cell(form->GridNotas, doubles + 1, 1), " 9,85");
+  EXPECT_EQ(catalog::TrimRight(Cell(form->GridNotas, doubles + 1, 0)), "cas 961");
+  EXPECT_EQ(Cell(form->GridNotas, doubles + 2, 1), " 9,85");
 
   form->BotIntUniMouseUp();
   EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("http://www.ugr.es")}));

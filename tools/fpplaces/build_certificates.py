@@ -140,7 +140,7 @@ def main():
                 if len(table[text]) > width:
                     raise ValueError(f"{lang}: longer than {width}: {table[text]}")
                 found[kind] += 1
-                return table[text]
+                return cat.expand_if_fits(table[text], width, lang)
             return fit(text, width)
 
         if lang == "cas":

@@ -218,14 +218,14 @@ class BlockSayer:
     """Translates block lines through a table, counting what it found; a text without a
     translation stays in Castilian (shortened as the Castilian files shorten it)."""
 
-    def __init__(self, table):
-        self.table, self.found, self.lines = table, 0, 0
+    def __init__(self, table, lang="cas"):
+        self.table, self.found, self.lines, self.lang = table, 0, 0, lang
 
     def __call__(self, text):
         self.lines += 1
         if text in self.table:
             self.found += 1
-            return self.table[text]
+            return cat.expand_if_fits(self.table[text], 60, self.lang)
         return cat.fit60(text)
 
 
@@ -253,8 +253,11 @@ def family_names(lang):
             for i in range(26)]
 
 
-def translate(lines, table, families=None):
-    """Title lines in another language; family headers follow that language's `familias`."""
+def translate(lines, table, families=None, lang=None, width=60):
+    """Title lines in another language; family headers follow that language's `familias`.
+    Abbreviations of the translation are written out where the line still fits `width`."""
+    if lang:
+        table = {a: cat.expand_if_fits(b, width - 2, lang) for a, b in table.items()}
     out = []
     for line in lines:
         if families and line.startswith("-") and line[1:] in cat.FAMILIES:
@@ -312,18 +315,18 @@ def main():
         families = family_names(lang) if lang != "cas" else None
         for name, lines in files.items():
             if name in ("fp2", "fp", "fpba"):
-                out = translate(lines, table, families)
+                out = translate(lines, table, families, lang)
             elif name == "reqfp":
-                out = translate(lines, table)
+                out = translate(lines, table, lang=lang, width=55)
             elif lang == "cas":
                 out = lines
             else:
                 # Jobs and modules through the language's table; captions name the title
                 # as the language's title file does.
-                say = BlockSayer(load_block_translations(lang))
+                say = BlockSayer(load_block_translations(lang), lang)
                 out = []
                 for n, e in enumerate(seqs[block_files[name]], 1):
-                    caption = translate([title_line(e)], table, families)[0]
+                    caption = translate([title_line(e)], table, families, lang)[0]
                     out += block(e, n, say, caption)
                 print(f"{lang}/{name}: {say.found} of {say.lines} job and module lines "
                       f"translated ({100 * say.found // max(say.lines, 1)}%)")

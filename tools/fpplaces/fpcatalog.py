@@ -173,6 +173,25 @@ _SHORTER = [
 ]
 
 
+# Abbreviations written out again wherever the full words fit the line: a shortening is only
+# for a name that cannot fit otherwise. Per language; only forms that stand for one word.
+_EXPAND = {
+    "cas": [("Mant.", "Mantenimiento"), ("mant.", "mantenimiento"), ("Instal.", "Instalaciones"),
+            ("instal.", "instalaciones"), ("Organiz.", "Organización"), ("organiz.", "organización")],
+    "galego": [("Mant.", "Mantemento"), ("mant.", "mantemento"), ("Organiz.", "Organización"),
+               ("organiz.", "organización")],
+    "catVal": [("Mant.", "Manteniment"), ("mant.", "manteniment")],
+}
+
+
+def expand_if_fits(text, width, lang="cas"):
+    """The text with each listed abbreviation written out, as long as the result fits."""
+    for short, full in _EXPAND.get(lang, []):
+        if short in text and len(text.replace(short, full)) <= width:
+            text = text.replace(short, full)
+    return text
+
+
 def fit60(text):
     for old, new in _SHORTER:
         if len(text) <= 60:
@@ -180,4 +199,4 @@ def fit60(text):
         text = text.replace(old, new)
     if len(text) > 60:
         raise ValueError("does not fit 60 characters: " + text)
-    return text
+    return expand_if_fits(text, 60)

@@ -6,10 +6,10 @@ line, and a language without a table keeps the whole Castilian file.
 
 The profile screen only colours the headings it knows ("Salidas Profesionales", "Qué
 estudiaré", "Plan de Estudios", "Perfil del Alumno", "Perfil", "Sortides professionals",
-"Asignaturas", "Saídas profesionais", "Pla d'estudis"), so each language uses those: the
-introductory paragraph goes under the plan heading (there is no Catalan, Galician or Basque
-form of "Qué estudiaré"), Galician lists its subjects under "Asignaturas" and Basque keeps the
-Castilian headings, having none of its own in that list."""
+"Asignaturas", "Saídas profesionais", "Pla d'estudis", and the Basque "Ikasketa-plana",
+"Profila", "Irteera profesionalak"), so each language uses those: the introductory paragraph
+goes under the plan heading (there is no Catalan, Galician or Basque form of "Qué estudiaré")
+and Galician lists its subjects under "Asignaturas"."""
 import importlib
 import textwrap
 
@@ -39,7 +39,7 @@ LANGS = {
                  "traballo de fin de grao.",
     },
     "euskera": {
-        "headings": ("Plan de Estudios", "Perfil", "Salidas Profesionales"),
+        "headings": ("Ikasketa-plana", "Profila", "Irteera profesionalak"),
         "years": {240: "lau", 300: "bost", 360: "sei"},
         "branch": {1: "Arteak eta Humanitateak", 2: "Zientziak", 3: "Gizarte eta Lege Zientziak",
                    4: "Ingeniaritza eta Arkitektura", 5: "Osasun Zientziak"},
