@@ -491,6 +491,14 @@ void Tform0::BuildHelpPanel() {
   LabelDatos = kit::MakeNoteLabel(PanelAyuda, "LabelDatos", QRect(textLeft, 10 + 24 * 5, 440 - textLeft - 8, 36),
                                   ctx_.data.fontSizeAdjust);
   LabelDatos->setText(kit::Q(catalog::AboutDataText([this](int n) { return ctx_.data.texts.Raw(n); })));
+  // The same in one line on the dark band under the lower doorways, for the menu without the
+  // animated one (whose help panel never shows).
+  LabelDatosMenu = kit::MakeNoteLabel(this, "LabelDatosMenu", QRect(300, 612, 560, 16), ctx_.data.fontSizeAdjust);
+  LabelDatosMenu->setWordWrap(false);
+  QPalette band = LabelDatosMenu->palette();
+  band.setColor(QPalette::WindowText, kCream);
+  LabelDatosMenu->setPalette(band);
+  LabelDatosMenu->setText(LabelDatos->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
   PanelAyuda->hide();
 }
 

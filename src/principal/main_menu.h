@@ -133,6 +133,7 @@ class Tform0 : public QWidget {
   QLabel* chica;
   QLabel* LabelAyu[5];
   QLabel* LabelDatos = nullptr;  // what is real and what is illustrative in the data
+  QLabel* LabelDatosMenu = nullptr;  // the same, always on the wall
   QPushButton* BotRetroce;
   mainmenu::ZoomLayer* zoomLayer;
 

@@ -1,6 +1,8 @@
 #include "widgets/centre_grid.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -119,3 +121,51 @@ QString CentreGrid::CellText(int r, int column) const {
 }
 
 int CentreGrid::TopRow() const { return rowAt(0) < 0 ? 0 : rowAt(0); }
+
+void CentreGrid::SetNote(const QString& text) {
+  if (text.isEmpty()) {
+    delete note_;
+    note_ = nullptr;
+    updateGeometries();
+    return;
+  }
+  if (!note_) {
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("notaCentros"));
+    QFont f = font();
+    f.setItalic(true);
+    f.setPointSize(std::max(6, f.pointSize() - 1));
+    note_->setFont(f);
+    note_->setAutoFillBackground(true);
+    QPalette p = note_->palette();
+    p.setColor(QPalette::Window, kSand);
+    p.setColor(QPalette::WindowText, kMaroon);
+    note_->setPalette(p);
+  }
+  note_->setText(text);
+  updateGeometries();
+  note_->show();
+}
+
+int CentreGrid::NoteHeight() const { return note_ ? note_->sizeHint().height() + 2 : 0; }
+
+void CentreGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  const QMargins m = viewportMargins();
+  if (m.bottom() != NoteHeight()) setViewportMargins(m.left(), m.top(), m.right(), NoteHeight());
+  PlaceNote();
+}
+
+void CentreGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  PlaceNote();
+}
+
+// The note sits in the bottom margin of the viewport, above a horizontal scroll bar if any.
+void CentreGrid::PlaceNote() {
+  if (!note_) return;
+  const QRect area = contentsRect();
+  const int h = NoteHeight();
+  const int scrollBar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+  note_->setGeometry(area.left() + 2, area.bottom() - scrollBar - h + 1, area.width() - 4, h);
+}

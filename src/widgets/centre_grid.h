@@ -3,6 +3,7 @@
 // plain — and the title each row stands for, so a double-click can open it.
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QTableWidget>
 #include <vector>
@@ -29,6 +30,11 @@ class CentreGrid : public QTableWidget {
   QString CellText(int r, int column = 0) const;
   int TopRow() const;
 
+  // A one-line note kept under the rows, inside the grid's frame, whatever the scrolling (the
+  // centres are illustrative: text line catalog::kCentresNote). An empty text removes it.
+  void SetNote(const QString& text);
+  QString Note() const { return note_ ? note_->text() : QString(); }
+
   void SetBullet(const QPixmap& bullet) { bullet_ = bullet; }
   const QPixmap& Bullet() const { return bullet_; }
 
@@ -37,6 +43,14 @@ class CentreGrid : public QTableWidget {
   void RowDoubleClicked(int r);
 
  private:
+  void resizeEvent(QResizeEvent* event) override;
+  // The table sets the viewport's margins for its headers each time it lays itself out: the
+  // note's margin is added again after it.
+  void updateGeometries() override;
+  int NoteHeight() const;
+  void PlaceNote();
+
   std::vector<catalog::CentreRow> rows_;
   QPixmap bullet_;
+  QLabel* note_ = nullptr;
 };

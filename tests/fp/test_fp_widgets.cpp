@@ -3,6 +3,7 @@
 // takes one off, accepting hands the picks over in order).
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -46,6 +47,31 @@ TEST(CentreGridWidget, RowsTitlesTopRowAndDoubleClick) {
   EXPECT_EQ(grid.RowTitle(0), 0);
   grid.ClearRows();
   EXPECT_EQ(grid.rowCount(), 0);
+}
+
+// The note that the centres are illustrative stays under the rows, never over the last one, and
+// survives new rows and scrolling.
+TEST(CentreGridWidget, NoteStaysUnderTheRows) {
+  CentreGrid grid;
+  grid.resize(500, 120);
+  grid.SetNote(QStringLiteral("Centros ilustrativos"));
+  std::vector<catalog::CentreRow> rows;
+  for (int i = 0; i < 30; ++i) rows.push_back({"-IES " + std::to_string(i), "", 0});
+  grid.SetRows(rows);
+  grid.show();
+  QApplication::processEvents();
+  grid.scrollToBottom();
+  QApplication::processEvents();
+  auto* note = grid.findChild<QLabel*>(QStringLiteral("notaCentros"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(grid.Note(), QStringLiteral("Centros ilustrativos"));
+  // The rows scroll in the viewport, which ends where the note begins: no row can hide under it.
+  EXPECT_LT(grid.viewport()->geometry().bottom(), note->geometry().top());
+  EXPECT_LE(note->geometry().bottom(), grid.contentsRect().bottom());
+  EXPECT_GT(note->height(), 0);
+  grid.SetNote({});
+  EXPECT_EQ(grid.findChild<QLabel*>(QStringLiteral("notaCentros")), nullptr);
 }
 
 TEST(CommunityChoiceWidget, PicksOnceRemovesOnClickAndAcceptsInOrder) {

@@ -205,7 +205,7 @@ TEST(DegreeScreenShots, IllustrativeMarksAreLabelled) {
     f.mapaClick(13);
     f.ListComunidad->setCurrentRow(0);
     f.ListComunidadClick(0);
-    EXPECT_EQ(f.GridNotas->item(0, 0)->text(), note);
+    EXPECT_EQ(f.GridNotas->item(0, 0)->text().trimmed(), note);
     EXPECT_TRUE(f.grab().save(ShotPath(QStringLiteral("labels_%1_university_degrees.png").arg(lang))));
     f.GridNotas->scrollToBottom();
     EXPECT_TRUE(f.grab().save(ShotPath(QStringLiteral("labels_%1_university_doubles.png").arg(lang))));
