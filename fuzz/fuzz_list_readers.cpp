@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   catalog::FixedTable fixed;
   readers.ReadFixedTable(path, fixed, width);
   catalog::RowTable rows;
-  readers.ReadWideRowFile(path, rows);
+  try {
+    readers.ReadWideRowFile(path, rows);  // refuses a damaged file with DataError, as it should
+  } catch (const catalog::DataError&) {
+  }
   const int n = readers.ReadLineStore(path);
   for (int k = 1; k <= n && k <= 50; ++k) {
     try {
