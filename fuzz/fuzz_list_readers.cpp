@@ -7,7 +7,7 @@
 #include "catalog/text_table.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+static int ReadAllShapes(const uint8_t* data, size_t size) {
   const std::string path = FuzzFile(data, size);
   catalog::RecordingReporter reporter;
   bool abortStart = false;
@@ -39,4 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   catalog::ScreenTexts screen;
   screen.Fill(texts);
   return 0;
+}
+
+// Readers refuse a damaged file with DataError: that is a correct answer, not a finding.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  try {
+    return ReadAllShapes(data, size);
+  } catch (const catalog::DataError&) {
+    return 0;
+  }
 }
