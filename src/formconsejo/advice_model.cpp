@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/itinerary_icons.h"
 #include "catalog/text_functions.h"
 
 namespace formconsejo {
@@ -19,10 +20,7 @@ constexpr int kUnderscores = 29;
 
 // ============================================================================ small pieces
 
-int GroupPicture(int group) {
-  static constexpr int kPictures[kGroups + 1] = {-1, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
-  return group >= 1 && group <= kGroups ? kPictures[group] : -1;
-}
+int GroupPicture(int group) { return group >= 1 && group <= kGroups ? catalog::ItineraryGroupIcon(group) : -1; }
 
 std::string ResultLine(const std::string& groupName, double mark) {
   return FitWidth(groupName, kResultNameWidth) + catalog::FormatMark(mark);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/itinerary_icons.h"
 #include "catalog/questionnaire_files.h"
 #include "catalog/text_functions.h"
 
@@ -100,10 +101,7 @@ void LoadEsoFiles(catalog::Readers& readers, const std::string& languageFolder, 
 
 // ----------------------------------------------------------------------------------- the sheets
 
-int GroupPicture(int group) {
-  static const int kPictures[catalog::kRankedGroups + 1] = {-1, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
-  return group >= 1 && group <= catalog::kRankedGroups ? kPictures[group] : -1;
-}
+int GroupPicture(int group) { return catalog::ItineraryGroupIcon(group); }
 
 std::vector<std::string> ShortSheetLines(const catalog::ShortVerdict& verdict, const EsoFiles& files,
                                          const LineText& text) {

@@ -78,8 +78,8 @@ class IconRowDelegate : public QStyledItemDelegate {
   int left_, top_, height_;
 };
 
-// ListGM: the areas with their icons (rows 0-5 icons 0-5, row 6 icon 16, row 7 icon 21, the rest
-// their own number) and the text at 35; the results with the bullet and the text at 20.
+// ListGM: the areas with their icons (GmQuestionnaireFlow::AreaIcon) and the text at 35; the
+// results with the bullet and the text at 20.
 class GmListDelegate : public QStyledItemDelegate {
  public:
   GmListDelegate(const std::vector<QPixmap>& icons, const std::vector<QPixmap>& bullets, std::function<bool()> results,
@@ -97,8 +97,8 @@ class GmListDelegate : public QStyledItemDelegate {
       if (bullets_.size() > 3) p->drawPixmap(option.rect.left() + 2, option.rect.top() + 4, bullets_[3]);
       left = 20;
     } else {
-      const int icon = row <= 5 ? row : row == 6 ? 16 : row == 7 ? 21 : row;
-      if (icon < static_cast<int>(icons_.size())) p->drawPixmap(option.rect.left() + 2, option.rect.top(), icons_[static_cast<size_t>(icon)]);
+      const int icon = medio::GmQuestionnaireFlow::AreaIcon(row);
+      if (icon >= 0 && icon < static_cast<int>(icons_.size())) p->drawPixmap(option.rect.left() + 2, option.rect.top(), icons_[static_cast<size_t>(icon)]);
     }
     p->setFont(option.font);
     p->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
@@ -225,7 +225,7 @@ TForm3::TForm3(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent),
   setWindowTitle(Text(338));
   setFixedSize(kWidth, kHeight);
   kit::PlaceScreen(this);  // the same place as every other screen
-  ImageListIconos = kit::LoadImageStrip(QStringLiteral(":/img/icons.png"), 30, 30, 44);
+  ImageListIconos = kit::LoadImageStrip(QStringLiteral(":/img/icons.png"), 30, 30, 45);
   ImageList1 = kit::LoadImageStrip(QStringLiteral(":/img/degree_list.png"), 16, 16, 6);
   PilotFrames = kit::LoadImageStrip(QStringLiteral(":/img/pilot.png"), 48, 72, 8);
   BuildControls();

@@ -1,6 +1,7 @@
 #include "medio/medio_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "catalog/questionnaire_professions.h"
 #include "catalog/text_functions.h"
@@ -110,6 +111,14 @@ int MedioModel::FamilyIcon(int family) {
 }
 
 int MedioModel::GroupIcon(int row) { return row >= 0 && row < 9 ? kGroupIcons[row] : 0; }
+
+int GmQuestionnaireFlow::AreaIcon(int row) {
+  // construction and mechanics: gear; countryside: sprout; office: clipboard; commerce: cart;
+  // computing: chip; cooking, hospitality and hairdressing: chef's hat and scissors; health: stethoscope;
+  // chemistry: flask; vehicles: car; art: palette; search by place: map and pin.
+  static constexpr int kIcons[] = {0, 1, 2, 3, 4, 44, 16, 21, 8, 9, 10};
+  return row >= 0 && row < static_cast<int>(std::size(kIcons)) ? kIcons[row] : -1;
+}
 
 int MedioModel::PreFamIcon(int r) const {
   if (groupLevel_) return GroupIcon(r);

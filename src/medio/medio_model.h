@@ -233,6 +233,9 @@ class GmQuestionnaireFlow {
 
   // Step 1: the 11 entries of the area list.
   void Start();
+  // The picture (index of the main menu's icon list) of area row r in steps 1 and 2: each area its
+  // own subject, the last entry the search by place.
+  static int AreaIcon(int row);
   int Stage() const { return stage_; }
   // The rows of the list in front (areas, statements or titles).
   const std::vector<std::string>& Rows() const { return rows_; }

@@ -1,6 +1,7 @@
 #include "profeU/professions_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "catalog/text_functions.h"
 
@@ -77,9 +78,15 @@ std::vector<StudyLine> StudyLines(const ProfessionStudies& studies, int p, const
 // ------------------------------------------------------------------------ the questionnaire
 
 int PhraseIcon(int index) {
-  static constexpr int kIcons[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
+  // organising: clipboard; sport: ball; art: palette; communication: megaphone; laboratory: flask;
+  // teaching: people; nature: sprout; hospitality: chef's hat; stage: theatre masks; selling: cart;
+  // technology: gear; helping people: caring hands; protecting: shield; caring for the sick:
+  // heart; computers: laptop; science: pi and atom; letters: book; manual trades: wrench and
+  // screwdriver; personal image: scissors; travel: car.
+  static constexpr int kIcons[] = {2, 20, 9, 17, 21, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12, 6, 23, 35, 37, 8};
+  static_assert(std::size(kIcons) == catalog::ColumnTables::kLongPhrases, "a picture for every long phrase");
   if (index < 0) return -1;
-  return kIcons[std::min(index, 14)];
+  return kIcons[std::min<size_t>(static_cast<size_t>(index), std::size(kIcons) - 1)];
 }
 
 Questionnaire::Questionnaire(const catalog::ColumnTables& tables, LineText text, StudiesOf studies)

@@ -70,8 +70,8 @@ std::vector<StudyLine> StudyLines(const ProfessionStudies& studies, int p, const
 
 // ------------------------------------------------------------------------ the questionnaire
 
-// The picture (index of the 30 x 30 icon list) of long phrase i (0-based); phrases after the 15th
-// keep the picture of the 15th.
+// The picture (index of the 30 x 30 icon list) of long phrase i (0-based): every phrase the list
+// can hold has a picture of its own; -1 before the first.
 int PhraseIcon(int index);
 
 // The printed sheet: entry 0 the title, then the lines, and the numbers (from 1) of bold lines.

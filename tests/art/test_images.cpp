@@ -15,7 +15,7 @@ TEST(ImageLists, StripsHoldEveryIndexTheScreensUse) {
     int highestIndexUsed;
   };
   const Case cases[] = {
-      {":/img/icons.png", {30, 30}, 43},         // family icons 0-42, the back row 43
+      {":/img/icons.png", {30, 30}, 44},         // family icons 0-42, the back row 43, GM area 6
       {":/img/branches.png", {40, 40}, 6},       // branches 0-5, the neutral chart picture 6
       {":/img/degree_list.png", {16, 16}, 5},    // bullet 3, place 5
       {":/img/door.png", {140, 80}, 4},          // index 4 fully open

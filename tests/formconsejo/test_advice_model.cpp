@@ -2,6 +2,7 @@
 // through lists, marks and average, starting again, and both sheets.
 #include <gtest/gtest.h>
 
+#include "catalog/itinerary_icons.h"
 #include "catalog/sheet_text.h"
 #include "catalog/text_functions.h"
 #include "formconsejo/advice_model.h"
@@ -47,8 +48,10 @@ TEST(AdviceTables, HelpSetsAndGroupPictures) {
   };
   for (const auto& [set, lines] : sets) EXPECT_EQ(HelpSetLines(set), lines) << "set " << set;
 
-  const int pictures[] = {-1, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, -1};
-  for (int g = 0; g <= 13; ++g) EXPECT_EQ(GroupPicture(g), pictures[g]) << "group " << g;
+  // The twelve groups of the advice list show the pictures the ESO sheet shows; group 13 is not
+  // one of them.
+  for (int g = 1; g <= 12; ++g) EXPECT_EQ(GroupPicture(g), catalog::ItineraryGroupIcon(g)) << "group " << g;
+  for (int g : {0, 13}) EXPECT_EQ(GroupPicture(g), -1) << "group " << g;
 }
 
 TEST(AdviceResultLines, NameBlankFilledToFiftyFiveAndMarkInFour) {

@@ -3,7 +3,11 @@
 // sheets and the help panel.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "itinerarios/eso_fixture.h"
+#include "medio/medio_model.h"
 #include "university/university_fixture.h"
 
 using itinerarios::EsoQuestionnaire;
@@ -379,9 +383,27 @@ TEST(EsoFullSheet, ClicksHintsAndPictures) {
   EXPECT_FALSE(s.q.PictureOfItem(9));
 }
 
-TEST(EsoFullSheet, GroupPictures) {
-  const int pictures[] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
-  for (int g = 1; g <= 13; ++g) EXPECT_EQ(itinerarios::GroupPicture(g), pictures[g - 1]) << g;
+TEST(EsoFullSheet, EachGroupHasAPictureOfItsOwnSubject) {
+  // The ranking shows every group with its picture, and the same pictures stand for professional
+  // families on the FP screens. A group may share a family's picture only where both are about the
+  // same thing: life sciences and Agraria (sprout), education and social work and Servicios
+  // Socioculturales (people). Engineering once showed Artes y Artesanías' palette, mathematics
+  // Sanidad's stethoscope and the crafts Edificación's crane.
+  std::map<int, int> familyOfPicture;
+  for (int f = 1; f <= 26; ++f) familyOfPicture[medio::MedioModel::FamilyIcon(f)] = f;
+  const std::map<int, int> sharedWithFamily = {{1, 3}, {10, 23}};  // group -> family
+  std::set<int> seen;
+  for (int g = 1; g <= 13; ++g) {
+    const int picture = itinerarios::GroupPicture(g);
+    EXPECT_GE(picture, 0) << "group " << g;
+    EXPECT_TRUE(seen.insert(picture).second) << "group " << g << " repeats picture " << picture;
+    const auto family = familyOfPicture.find(picture);
+    const auto allowed = sharedWithFamily.find(g);
+    if (family != familyOfPicture.end()) {
+      EXPECT_TRUE(allowed != sharedWithFamily.end() && allowed->second == family->second)
+          << "group " << g << " shows the picture of family " << family->second;
+    }
+  }
   EXPECT_EQ(itinerarios::GroupPicture(0), -1);
   EXPECT_EQ(itinerarios::GroupPicture(14), -1);
 }

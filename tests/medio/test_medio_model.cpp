@@ -5,6 +5,8 @@
 // all-levels grid, the places sheet, a double-click), the way back, and the questionnaire's steps.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "catalog/text_functions.h"
 #include "fp/fp_fixture.h"
 #include "medio/medio_model.h"
@@ -170,6 +172,21 @@ TEST_F(MedioModelTest, IconsOfFamiliesAndGroups) {
   EXPECT_EQ(MedioModel::FamilyIcon(0), 42);  // outside 1..26: the previous lookup's icon
   EXPECT_EQ(MedioModel::GroupIcon(2), 35);
   EXPECT_EQ(MedioModel::GroupIcon(8), 21);
+}
+
+TEST(GmAreaIcons, EveryAreaEntryHasAPictureOfItsOwn) {
+  // The eleven entries stand side by side in one list: two of them with one picture cannot both
+  // read right (the caring-hands picture once stood for cooking and hairdressing).
+  std::set<int> seen;
+  for (int row = 0; row < 11; ++row) {
+    const int icon = medio::GmQuestionnaireFlow::AreaIcon(row);
+    EXPECT_GE(icon, 0) << "row " << row;
+    EXPECT_TRUE(seen.insert(icon).second) << "row " << row << " repeats picture " << icon;
+  }
+  EXPECT_EQ(medio::GmQuestionnaireFlow::AreaIcon(5), 44);   // cooking, hospitality and hairdressing
+  EXPECT_EQ(medio::GmQuestionnaireFlow::AreaIcon(10), 10);  // the search by place
+  EXPECT_EQ(medio::GmQuestionnaireFlow::AreaIcon(11), -1);
+  EXPECT_EQ(medio::GmQuestionnaireFlow::AreaIcon(-1), -1);
 }
 
 TEST_F(MedioModelTest, ChoosingATitleMarksTheCommunitiesThatTeachIt) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "catalog/questionnaire_files.h"
 #include "catalog/text_functions.h"
@@ -377,9 +378,16 @@ TEST_F(Questions, NoChoiceInTheFinalListListsNoProfessions) {
   EXPECT_EQ(q->ProfessionTick, 0);
 }
 
-TEST(PhraseIcons, FixedTableThenTheLastOne) {
-  const int expected[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12, 12, 12};
-  for (int i = 0; i < 17; ++i) EXPECT_EQ(PhraseIcon(i), expected[i]) << i;
+TEST(PhraseIcons, EveryPhraseHasAPictureOfItsOwn) {
+  // The review list shows all the phrases with their pictures; the last six once shared the laptop.
+  std::set<int> seen;
+  for (int i = 0; i < ColumnTables::kLongPhrases; ++i) {
+    const int icon = PhraseIcon(i);
+    EXPECT_GE(icon, 0) << "phrase " << i;
+    EXPECT_LT(icon, 44) << "phrase " << i << ": beyond the icon list the screen loads";
+    EXPECT_TRUE(seen.insert(icon).second) << "phrase " << i << " repeats picture " << icon;
+  }
+  EXPECT_EQ(PhraseIcon(-1), -1);
 }
 
 TEST(Leaving, AsksExceptOnTheWayBackToTheAssistant) {

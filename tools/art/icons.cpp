@@ -153,26 +153,6 @@ void MapPin(QPainter& p, const QColor& badge) {
   Fill(p, pin, pal::kCoral);
 }
 
-void Microscope(QPainter& p, const QColor& badge) {
-  Fill(p, RoundRect(22, 80, 56, 9, 4), W);
-  p.save();
-  p.setPen(Stroke(W, 9));
-  p.setBrush(Qt::NoBrush);
-  QPainterPath arm;
-  arm.moveTo(58, 34);
-  arm.cubicTo(78, 44, 80, 70, 60, 80);
-  p.drawPath(arm);
-  p.restore();
-  Fill(p, RoundRect(28, 62, 34, 7, 3), W);
-  p.save();
-  p.translate(44, 36);
-  p.rotate(-30);
-  Fill(p, RoundRect(-8, -26, 16, 42, 4), W);
-  Fill(p, RoundRect(-11, -30, 22, 8, 3), pal::kMustard);
-  Fill(p, RoundRect(-4, 16, 8, 8, 2), W);
-  p.restore();
-  (void)badge;
-}
 
 void Laptop(QPainter& p, const QColor& badge) {
   Fill(p, RoundRect(20, 20, 60, 44, 6), W);
@@ -287,16 +267,6 @@ void Bread(QPainter& p, const QColor& badge) {
   Line(p, {84, 88}, {84, 78}, pal::kMustard, 3);
 }
 
-void Calculator(QPainter& p, const QColor& badge) {
-  Fill(p, RoundRect(24, 12, 52, 76, 8), W);
-  Fill(p, RoundRect(31, 19, 38, 16, 3), Darker(badge, 25));
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) {
-      QColor key = (r == 2 && c == 2) ? pal::kMustard : Lighter(badge, 20);
-      Fill(p, RoundRect(31 + c * 13.5, 42 + r * 14, 10, 10, 2.5), key);
-    }
-  }
-}
 
 void Flask(QPainter& p, const QColor& badge) {
   QPainterPath flask;
@@ -325,17 +295,6 @@ void Flask(QPainter& p, const QColor& badge) {
   (void)badge;
 }
 
-void SpeechBubbles(QPainter& p, const QColor& badge) {
-  QPainterPath a = RoundRect(10, 16, 52, 36, 10).united(Poly({{20, 48}, {32, 48}, {18, 62}}));
-  Fill(p, a, W);
-  Line(p, {22, 30}, {50, 30}, badge, 4);
-  Line(p, {22, 39}, {42, 39}, badge, 4);
-  QPainterPath b = RoundRect(38, 42, 52, 34, 10).united(Poly({{70, 72}, {80, 72}, {84, 86}}));
-  Fill(p, b, pal::kMustard);
-  Fill(p, Circle(52, 59, 3.5), Darker(pal::kMustard, 45));
-  Fill(p, Circle(64, 59, 3.5), Darker(pal::kMustard, 45));
-  Fill(p, Circle(76, 59, 3.5), Darker(pal::kMustard, 45));
-}
 
 void Column(QPainter& p, const QColor& badge, double cx = 50, double top = 14, double s = 1.0) {
   Fill(p, Poly({{cx - 34 * s, top + 14 * s}, {cx, top}, {cx + 34 * s, top + 14 * s}}), W);
@@ -823,15 +782,6 @@ void ShieldStar(QPainter& p, const QColor& badge) {
   (void)badge;
 }
 
-void Camera(QPainter& p, const QColor& badge) {
-  Fill(p, RoundRect(32, 22, 24, 12, 3), W);
-  Fill(p, RoundRect(12, 30, 76, 52, 9), W);
-  Fill(p, Circle(50, 56, 19), Darker(badge, 35));
-  Fill(p, Circle(50, 56, 12), Lighter(badge, 25));
-  Fill(p, Circle(45, 51, 4), W);
-  Fill(p, RoundRect(70, 38, 10, 6, 2), pal::kMustard);
-}
-
 void Ball(QPainter& p, const QColor& badge) {
   Fill(p, Circle(50, 50, 36), pal::kOrange);
   p.save();
@@ -844,6 +794,163 @@ void Ball(QPainter& p, const QColor& badge) {
   p.restore();
   Fill(p, Circle(50, 50, 36).subtracted(Circle(50, 50, 33)), W);
   (void)badge;
+}
+
+// Mathematics, physics and exact sciences: a pi sign with a small atom beside it.
+void PiAtom(QPainter& p, const QColor& badge) {
+  Fill(p, RoundRect(10, 34, 58, 11, 5.5), W);
+  QPainterPath leftLeg;
+  leftLeg.moveTo(24, 42);
+  leftLeg.cubicTo(26, 60, 22, 74, 14, 84);
+  p.save();
+  p.setPen(Stroke(W, 11));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(leftLeg);
+  QPainterPath rightLeg;
+  rightLeg.moveTo(52, 42);
+  rightLeg.lineTo(52, 74);
+  rightLeg.cubicTo(52, 84, 60, 86, 66, 80);
+  p.drawPath(rightLeg);
+  p.restore();
+  p.save();
+  p.setPen(Stroke(pal::kMustard, 4.5));
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 3; ++i) {
+    p.save();
+    p.translate(74, 28);
+    p.rotate(i * 60.0);
+    p.drawEllipse(QPointF(0, 0), 19, 7);
+    p.restore();
+  }
+  p.restore();
+  Fill(p, Circle(74, 28, 4.5), W);
+  (void)badge;
+}
+
+// Engineering, architecture and technology: a set square with a gear in its corner.
+void SquareGear(QPainter& p, const QColor& badge) {
+  QPainterPath tri = Poly({{12, 88}, {12, 24}, {76, 88}});
+  tri = tri.subtracted(Poly({{24, 77}, {24, 52}, {49, 77}}));
+  Fill(p, tri, W);
+  for (int i = 0; i < 4; ++i) Line(p, {12, 34.0 + i * 12}, {19, 34.0 + i * 12}, badge, 3);
+  Gear(p, badge, 68, 32, 0.62);
+  Fill(p, Circle(68, 32, 6.5), pal::kMustard);
+}
+
+// Applied arts, crafts and creative trades: a paintbrush crossed with a mallet.
+void BrushMallet(QPainter& p, const QColor& badge) {
+  // mallet
+  p.save();
+  p.translate(50, 50);
+  p.rotate(-40);
+  Fill(p, RoundRect(-5, -18, 10, 60, 5), pal::kMustard);
+  Fill(p, RoundRect(-20, -40, 40, 24, 6), W);
+  Fill(p, RoundRect(-20, -30, 40, 4, 0), Lighter(badge, 35));
+  p.restore();
+  // paintbrush
+  p.save();
+  p.translate(50, 50);
+  p.rotate(40);
+  Fill(p, RoundRect(-5, -4, 10, 46, 5), W);
+  Fill(p, RoundRect(-7, -18, 14, 16, 2), Lighter(badge, 55));
+  QPainterPath tip;
+  tip.moveTo(-7, -18);
+  tip.cubicTo(-8, -30, -3, -40, 0, -46);
+  tip.cubicTo(3, -40, 8, -30, 7, -18);
+  tip.closeSubpath();
+  Fill(p, tip, pal::kCoral);
+  p.restore();
+}
+
+QPainterPath MaskShape() {
+  QPainterPath m;
+  m.moveTo(-22, -24);
+  m.cubicTo(-8, -18, 8, -18, 22, -24);
+  m.cubicTo(26, 2, 16, 26, 0, 28);
+  m.cubicTo(-16, 26, -26, 2, -22, -24);
+  m.closeSubpath();
+  return m;
+}
+
+// Music, dance and theatre: the two theatre masks, laughing and crying.
+void Masks(QPainter& p, const QColor& badge) {
+  const QColor cut = Darker(badge, 25);
+  // the crying mask behind, to the right
+  p.save();
+  p.translate(64, 44);
+  p.rotate(14);
+  Fill(p, MaskShape(), pal::kMustard);
+  const QColor cutBack = Darker(pal::kMustard, 50);
+  Fill(p, Ellipse(-10, -8, 6, 3.5), cutBack);
+  Fill(p, Ellipse(10, -8, 6, 3.5), cutBack);
+  p.setPen(Stroke(cutBack, 4.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(-10, 8, 20, 14), 20 * 16, 140 * 16);
+  p.restore();
+  // the laughing mask in front, to the left
+  p.save();
+  p.translate(38, 56);
+  p.rotate(-14);
+  Fill(p, MaskShape().united(Circle(0, 0, 0.1)), W);
+  Fill(p, Ellipse(-10, -8, 6, 3.5), cut);
+  Fill(p, Ellipse(10, -8, 6, 3.5), cut);
+  QPainterPath mouth;
+  mouth.moveTo(-11, 6);
+  mouth.quadTo(0, 10, 11, 6);
+  mouth.quadTo(0, 24, -11, 6);
+  Fill(p, mouth, cut);
+  p.restore();
+}
+
+// Languages, literature and translation: an open book with a speech bubble over it.
+void BookBubble(QPainter& p, const QColor& badge) {
+  QPainterPath left;
+  left.moveTo(50, 52);
+  left.cubicTo(38, 44, 22, 44, 8, 48);
+  left.lineTo(8, 88);
+  left.cubicTo(22, 84, 38, 84, 50, 92);
+  left.closeSubpath();
+  QPainterPath right;
+  right.moveTo(50, 52);
+  right.cubicTo(62, 44, 78, 44, 92, 48);
+  right.lineTo(92, 88);
+  right.cubicTo(78, 84, 62, 84, 50, 92);
+  right.closeSubpath();
+  Fill(p, left, W);
+  Fill(p, right, Lighter(badge, 75));
+  for (int i = 0; i < 3; ++i) {
+    const double y = 60 + i * 9;
+    Line(p, {16, y}, {42, y + 1}, Lighter(badge, 25), 3.5);
+    Line(p, {58, y + 1}, {84, y}, Lighter(badge, 25), 3.5);
+  }
+  QPainterPath bubble = RoundRect(30, 6, 44, 30, 9).united(Poly({{40, 32}, {52, 32}, {38, 44}}));
+  Fill(p, bubble, pal::kMustard);
+  const QColor dot = Darker(pal::kMustard, 45);
+  for (int i = 0; i < 3; ++i) Fill(p, Circle(42 + i * 10, 21, 3.5), dot);
+}
+
+// Cooking, hospitality, hairdressing and beauty: a chef's hat with scissors.
+void HatScissors(QPainter& p, const QColor& badge) {
+  p.save();
+  p.translate(-10, -8);
+  p.scale(0.8, 0.8);
+  p.translate(6, 4);
+  ChefHat(p, badge);
+  p.restore();
+  p.save();
+  p.translate(68, 64);
+  p.rotate(-30);
+  p.scale(0.62, 0.62);
+  p.translate(-50, -50);
+  Fill(p, Poly({{40, 58}, {48, 58}, {68, 8}, {62, 6}}), pal::kMustard);
+  Fill(p, Poly({{52, 58}, {60, 58}, {38, 6}, {32, 8}}), pal::kMustard);
+  p.setPen(Stroke(pal::kMustard, 10));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(34, 74), 12, 12);
+  p.drawEllipse(QPointF(66, 74), 12, 12);
+  p.drawLine(QPointF(42, 64), QPointF(46, 56));
+  p.drawLine(QPointF(58, 64), QPointF(54, 56));
+  p.restore();
 }
 
 // ---------------------------------------------------------------- badges
@@ -892,50 +999,51 @@ IconSet MakeSet(const QString& heading, const std::vector<IconDef>& defs,
 
 IconSet MainIcons(int size) {
   const std::vector<IconDef> defs = {
-      {"family 10 Fabricación Mecánica (gear); GM area 1", QColor(0x4F, 0x6D, 0x8F), [](QPainter& p, const QColor& c) { Gear(p, c); }},
-      {"family 3 Agraria (sprout); itinerary group 1; GM area 2", QColor(0x4C, 0xA6, 0x4F), Sprout},
-      {"family 2 Administración y Gestión (clipboard); GM area 3", QColor(0x3F, 0x5A, 0xA8), Clipboard},
-      {"family 6 Comercio y Marketing (shopping cart); GM area 4", QColor(0xF0, 0x8A, 0x24), Cart},
+      {"family 10 Fabricación Mecánica (gear); GM area 1; phrase 10", QColor(0x4F, 0x6D, 0x8F), [](QPainter& p, const QColor& c) { Gear(p, c); }},
+      {"family 3 Agraria (sprout); itinerary group 1; GM area 2; phrase 6", QColor(0x4C, 0xA6, 0x4F), Sprout},
+      {"family 2 Administración y Gestión (clipboard); GM area 3; phrase 0", QColor(0x3F, 0x5A, 0xA8), Clipboard},
+      {"family 6 Comercio y Marketing (shopping cart); GM area 4; phrase 9", QColor(0xF0, 0x8A, 0x24), Cart},
       {"technology, computing and electricity (microchip); GM area 5", QColor(0x1F, 0x8A, 0x8A), Chip},
-      {"care and services to people (hands holding a heart); GM area 6, certificates group 6", QColor(0x2A, 0xA1, 0x98), CareHands},
-      {"sciences (atom; spare)", QColor(0x4A, 0x4F, 0xB5), [](QPainter& p, const QColor& c) { Atom(p, c); }},
+      {"care and services to people (hands holding a heart); certificates group 6; phrase 11", QColor(0x2A, 0xA1, 0x98), CareHands},
+      {"mathematics, physics and exact sciences (pi and atom); itinerary group 3; phrase 15", QColor(0x4A, 0x4F, 0xB5), PiAtom},
       {"family 15 Industrias Extractivas (pickaxe)", QColor(0x9A, 0x6A, 0x3A), Pickaxe},
-      {"family 25 Transporte y Mantenimiento de Vehículos (car); GM area 9", QColor(0xE5, 0x53, 0x3D), Car},
-      {"family 5 Artes y Artesanías (palette); itinerary group 2; GM area code 0", QColor(0xD9, 0x46, 0x7A), Palette},
+      {"family 25 Transporte y Mantenimiento de Vehículos (car); GM area 9; phrase 19", QColor(0xE5, 0x53, 0x3D), Car},
+      {"family 5 Artes y Artesanías (palette); GM area code 0; phrase 2", QColor(0xD9, 0x46, 0x7A), Palette},
       {"search by place (map and pin): GM skip entry, FP Básica group 9", QColor(0x2B, 0x7B, 0xB9), MapPin},
-      {"protection, safety and justice (shield and star)", QColor(0x34, 0x46, 0x6E), ShieldStar},
-      {"family 16 Informática y Comunicaciones (laptop)", QColor(0x2F, 0x4A, 0x7A), Laptop},
-      {"health sciences (heart and pulse); itinerary group 4", QColor(0xE2, 0x4B, 0x5B), HeartPulse},
-      {"family 23 Servicios Socioculturales y a la Comunidad (people); itinerary group 10", QColor(0xEE, 0x7A, 0x3B), People},
-      {"photography, video and creative work (camera)", QColor(0x7C, 0x5C, 0xC4), Camera},
-      {"family 21 Sanidad (stethoscope); itinerary group 3; GM area 7", QColor(0x1F, 0xA3, 0x8A), Stethoscope},
-      {"communication, information and tourism (megaphone); itinerary group 7", QColor(0xC2, 0x41, 0x7F), Megaphone},
-      {"family 11 Hostelería y Turismo (chef's hat)", QColor(0xE8, 0x89, 0x3A), ChefHat},
+      {"protection, safety and justice (shield and star); phrase 12", QColor(0x34, 0x46, 0x6E), ShieldStar},
+      {"family 16 Informática y Comunicaciones (laptop); phrase 14", QColor(0x2F, 0x4A, 0x7A), Laptop},
+      {"health sciences (heart and pulse); itinerary group 4; phrase 13", QColor(0xE2, 0x4B, 0x5B), HeartPulse},
+      {"family 23 Servicios Socioculturales y a la Comunidad (people); itinerary group 10; phrase 5", QColor(0xEE, 0x7A, 0x3B), People},
+      {"music, dance and theatre (theatre masks); phrase 8", QColor(0xA8, 0x3A, 0x5E), Masks},
+      {"family 21 Sanidad (stethoscope); GM area 7", QColor(0x1F, 0xA3, 0x8A), Stethoscope},
+      {"communication, information and tourism (megaphone); itinerary group 7; phrase 3", QColor(0xC2, 0x41, 0x7F), Megaphone},
+      {"family 11 Hostelería y Turismo (chef's hat); phrase 7", QColor(0xE8, 0x89, 0x3A), ChefHat},
       {"family 14 Industrias Alimentarias (loaf of bread)", QColor(0xC9, 0x8A, 0x2E), Bread},
-      {"sport and coaching (ball)", QColor(0x2E, 0x8B, 0x6E), Ball},
-      {"family 20 Química (flask); GM area 8", QColor(0x8A, 0x4F, 0xC4), Flask},
-      {"science and research (microscope; spare)", QColor(0x2A, 0x8F, 0xA8), Microscope},
-      {"languages, literature and translation (speech bubbles); itinerary group 8", QColor(0x1F, 0x9B, 0xB5), SpeechBubbles},
+      {"sport and coaching (ball); phrase 1", QColor(0x2E, 0x8B, 0x6E), Ball},
+      {"family 20 Química (flask); GM area 8; phrase 4", QColor(0x8A, 0x4F, 0xC4), Flask},
+      {"applied arts, crafts and creative trades (paintbrush and mallet); itinerary group 13", QColor(0xB5, 0x65, 0x2D), BrushMallet},
+      {"languages, literature and translation (open book and speech bubble); itinerary group 8; phrase 16", QColor(0x1F, 0x9B, 0xB5), BookBubble},
       {"history, geography, philosophy and art (column); itinerary group 9", QColor(0x8C, 0x7A, 0x62), [](QPainter& p, const QColor& c) { Column(p, c); }},
       {"economics and business (rising bar chart); itinerary group 5", QColor(0x3B, 0x9C, 0x5A), BarChart},
       {"music, dance and performing arts (notes); itinerary group 12", QColor(0x6D, 0x4B, 0xC0), MusicNotes},
       {"fine arts, design and image (pen nib); itinerary group 11", QColor(0xD1, 0x4B, 0x8F), PenNib},
-      {"family 7 Edificación y Obra Civil (crane); itinerary group 13", QColor(0xE0, 0x9A, 0x16), Crane},
+      {"family 7 Edificación y Obra Civil (crane)", QColor(0xE0, 0x9A, 0x16), Crane},
       {"law, politics and social sciences (scales); itinerary group 6", QColor(0x5A, 0x4A, 0x8A), [](QPainter& p, const QColor& c) { Scales(p, c); }},
-      {"numbers and calculation (calculator; spare)", QColor(0x4A, 0x4F, 0xB5), Calculator},
+      {"engineering, architecture and technology (set square and gear); itinerary group 2", QColor(0x2F, 0x6F, 0xB0), SquareGear},
       {"family 1 Actividades Físicas y Deportivas (runner)", QColor(0xF2, 0x6B, 0x2E), Runner},
       {"family 4 Artes Gráficas (printer)", QColor(0x2C, 0x7F, 0xB8), Printer},
       {"family 8 Electricidad y Electrónica (lightning bolt)", QColor(0x37, 0x47, 0x4F), Bolt},
       {"family 9 Energía y Agua (wind turbine and drop)", QColor(0x2E, 0x9C, 0xCA), Turbine},
-      {"family 17 Instalación y Mantenimiento (wrench and screwdriver)", QColor(0x5B, 0x70, 0x83), WrenchScrewdriver},
+      {"family 17 Instalación y Mantenimiento (wrench and screwdriver); phrase 17", QColor(0x5B, 0x70, 0x83), WrenchScrewdriver},
       {"family 13 Imagen y Sonido (clapperboard)", QColor(0x3A, 0x3F, 0x4A), Clapperboard},
-      {"family 12 Imagen Personal (scissors)", QColor(0xE0, 0x57, 0x8A), Scissors},
+      {"family 12 Imagen Personal (scissors); phrase 18", QColor(0xE0, 0x57, 0x8A), Scissors},
       {"family 18 Madera, Mueble y Corcho (saw)", QColor(0x8D, 0x5A, 0x2B), Saw},
       {"family 19 Marítimo-Pesquera (fish)", QColor(0x1D, 0x6F, 0xA5), Fish},
       {"family 22 Seguridad y Medio Ambiente (shield and leaf)", QColor(0x2F, 0x8F, 0x4E), ShieldLeaf},
       {"family 24 Textil, Confección y Piel (T-shirt)", QColor(0xB0, 0x48, 0x9E), TShirt},
       {"family 26 Vidrio y Cerámica (vase)", QColor(0xC8, 0x62, 0x3A), Vase},
       {"back (the 'back' row of the family lists)", QColor(0x6B, 0x77, 0x85), BackArrow},
+      {"cooking, hospitality, hairdressing and beauty (chef's hat and scissors); GM area 6", QColor(0xD9, 0x6A, 0x3B), HatScissors},
   };
   return MakeSet(QStringLiteral("meaning"), defs, [size](const IconDef& d) { return SquareBadge(size, d); });
 }

@@ -14,7 +14,7 @@ struct IconSet {
   std::vector<QImage> frames;      // index -> picture
 };
 
-IconSet MainIcons(int size = 30);    // ImageListIconos, 30x30, indexes 0-43
+IconSet MainIcons(int size = 30);    // ImageListIconos, 30x30, indexes 0-44
 IconSet BranchIcons(int size = 40);  // ImageListRamas, 40x40, indexes 0-6
 IconSet DegreeListIcons();  // degree screen ImageList1, 16x16, indexes 0-5
 IconSet LomceButtons(int size = 28);  // LOMCE diagram buttons, 28x28

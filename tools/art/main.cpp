@@ -177,15 +177,18 @@ QString Readme(const std::vector<ListOut>& lists, const std::vector<SingleOut>& 
   s << "Notes on the 30 x 30 icon list:\n\n"
        "- The family icons follow the family icon table (family 1-26 -> icon 31, 2, 1, 32, 9, 3, 28, 33, "
        "34, 0, 18, 37, 36, 19, 7, 12, 35, 38, 39, 21, 16, 40, 14, 41, 8, 42). The group tables of the "
-       "Grado Medio/Superior and FP Básica screens use the icon of a family of the group.\n"
-       "- Icons that are not family icons stand for the itinerary groups of `itinerar` (group 1-13 -> "
-       "1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28), the GM questionnaire areas (area 1-9 -> 0, "
-       "1, 2, 3, 4, 5, 16, 21, 8; area code 0 -> 9; the skip entry -> 10) and the professions "
-       "questionnaire's long phrases (phrase 0-14 -> 2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12); "
-       "the meanings above are the subjects that their data should be about. Where the fixed tables "
-       "give a group the icon of a family (itinerary groups 2, 3 and 13 get the icons of Artes y "
-       "Artesanías, Sanidad and Edificación), the icon keeps its family meaning.\n"
-       "- Icons 6, 22 and 30 are spares that no table uses.\n\n";
+       "Grado Medio/Superior, FP Básica and certificate screens use the icon of a family of the group.\n"
+       "- The other users: the itinerary groups of `itinerar` (group 1-13 -> 1, 30, 6, 13, 25, 29, 17, "
+       "23, 24, 14, 27, 26, 22; `catalog::ItineraryGroupIcon`), the GM questionnaire areas (area 1-9 -> "
+       "0, 1, 2, 3, 4, 44, 16, 21, 8; area code 0 -> 9; the skip entry -> 10; "
+       "`GmQuestionnaireFlow::AreaIcon`) and the professions questionnaire's long phrases (phrase 0-19 "
+       "-> 2, 20, 9, 17, 21, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12, 6, 23, 35, 37, 8; `profe::PhraseIcon`).\n"
+       "- One picture serves several of these lists, so each must read right in all of them: an "
+       "itinerary group shares a family's picture only where both are about the same subject (group 1 "
+       "and Agraria, group 10 and Servicios Socioculturales), the groups, the areas and the phrases "
+       "each have a picture of their own within their list, and the meanings above name every user. "
+       "Change a picture only together with every table that points at it.\n"
+       "- Index 44 comes after the back row; a screen that draws it loads 45 frames.\n\n";
   s << "## Single pictures\n\n| file | use |\n|---|---|\n";
   for (const SingleOut& o : singles) s << "| `" << o.file << "` | " << o.usedBy << " |\n";
   s << "\n## Pictures of the data folder\n\n"
