@@ -304,6 +304,75 @@ TEST(FpReferences, FamiliesCoveredPerLevel) {
   }
 }
 
+// Level and family of titles as the official catalogue of 2018/19 gives them (the decree in the
+// comment where it is known here): titles a counsellor looks for, titles whose family is easy to
+// mistake, and the LOGSE titles still offered that year. A title filed under another family, or
+// at the other level, sends a student to the wrong screen and the wrong access rules. Names are
+// matched as the Castilian title files write them, so a renamed or dropped title fails here too.
+TEST(FpTitles, LevelAndFamilyAgreeWithTheCatalogue) {
+  struct Reference {
+    const char* name;
+    const char* file;  // fp2 Grado Medio, fp Grado Superior, fpba FP Básica
+    int family;
+  };
+  const Reference kCatalogue[] = {
+      {"Actividades Ecuestres", "fp2", 1},
+      {"Conducci\xf3n de Act. F\xedsico-Deportivas en el Medio Natural", "fp2", 1},  // RD 2049/1995
+      {"Cuidados Auxiliares de Enfermer\xed" "a", "fp2", 21},                        // RD 546/1995
+      {"Emergencias y Protecci\xf3n Civil", "fp2", 22},
+      {"Comercializaci\xf3n de Productos Alimentarios", "fp2", 6},
+      {"Joyer\xed" "a", "fp2", 10},
+      {"Redes y Estaciones de Tratamiento de Aguas", "fp2", 9},
+      {"Instalaci\xf3n y Amueblamiento", "fp2", 18},
+      {"Mantenimiento Electromec\xe1nico", "fp2", 17},
+      {"Electromec\xe1nica de Maquinaria", "fp2", 25},
+      {"V\xed" "deo Disc-Jockey y Sonido", "fp2", 13},
+      {"Aceites de Oliva y Vinos", "fp2", 14},
+      {"Operaciones Subacu\xe1ticas e Hiperb\xe1ricas", "fp2", 19},
+      {"Acondicionamiento F\xedsico", "fp", 1},
+      {"Electromedicina Cl\xednica", "fp", 8},                                       // RD 838/2015
+      {"Termalismo y Bienestar", "fp", 12},
+      {"Diet\xe9tica", "fp", 21},                                                    // RD 536/1995
+      {"Salud Ambiental", "fp", 21},                                                 // RD 540/1995
+      {"\xd3ptica de Anteojer\xed" "a", "fp", 21},                                    // RD 542/1995
+      {"Educaci\xf3n y Control Ambiental", "fp", 22},
+      {"Coordinaci\xf3n de Emergencias y Protecci\xf3n Civil", "fp", 22},
+      {"Transporte y Log\xedstica", "fp", 6},
+      {"Vitivinicultura", "fp", 14},
+      {"Artista Fallero y Construcci\xf3n de Escenograf\xed" "as", "fp", 5},
+      {"Gesti\xf3n del Agua", "fp", 9},
+      {"Mediaci\xf3n Comunicativa", "fp", 23},
+      {"Promoci\xf3n de Igualdad de G\xe9nero", "fp", 23},
+      {"Animaciones 3D, Juegos y Entornos Interactivos", "fp", 13},
+      {"Asesor\xed" "a de Imagen Personal y Corporativa", "fp", 12},
+      {"Acceso y Conservaci\xf3n en Instalaciones Deportivas", "fpba", 1},
+      {"Alojamiento y Lavander\xed" "a", "fpba", 11},
+      {"Tapicer\xed" "a y Cortinaje", "fpba", 24},
+      {"Vidrier\xed" "a y Alfarer\xed" "a", "fpba", 26},
+  };
+  std::map<std::string, TitleFile> files;
+  for (const char* name : {"fp2", "fp", "fpba"}) files[name] = ReadTitles(LangPath("cas", name));
+  // Where a name stands in a file: its line, or 0.
+  auto lineOf = [&](const std::string& file, const std::string& name) {
+    const TitleFile& t = files[file];
+    for (int n = 1; n <= t.Count(); ++n)
+      if (t.IsTitle(n) && TrimRight(t.lines[n]) == name) return n;
+    return 0;
+  };
+  for (const Reference& r : kCatalogue) {
+    SCOPED_TRACE(r.name);
+    const int n = lineOf(r.file, r.name);
+    ASSERT_NE(n, 0) << "not in " << r.file;
+    const TitleFile& t = files[r.file];
+    EXPECT_EQ(t.Section(n), 1) << "outside the professional families";
+    EXPECT_EQ(t.headerOf[n], r.family) << "filed under another family";
+    const std::string other = std::string(r.file) == "fp2" ? "fp" : std::string(r.file) == "fp" ? "fp2" : "";
+    if (!other.empty()) {
+      EXPECT_EQ(lineOf(other, r.name), 0) << "also listed at the other level, in " << other;
+    }
+  }
+}
+
 // ----------------------------------------------------------------------------- places
 
 TEST(FpPlaces, SectionsFollowTheCentreListsAndReferToTitles) {
@@ -350,6 +419,34 @@ TEST(FpPlaces, SectionsFollowTheCentreListsAndReferToTitles) {
               << " centres teach this level\n";
   }
   for (int c = 0; c < total; ++c) EXPECT_FALSE(teaches[c].empty()) << "centre line " << c + 1 << " teaches nothing";
+}
+
+// A family the title browser lists at a level must be taught somewhere at that level: otherwise
+// its titles lead to an empty map. Catches a title file that grew (or renumbered) without the
+// place files being drawn again.
+TEST(FpPlaces, EveryFamilyWithTitlesIsTaughtSomewhere) {
+  struct Level {
+    const char* places;
+    const char* titles;
+  };
+  const Level levels[] = {{"datluggmphp", "fp2"}, {"datluggsphp", "fp"}, {"datlugbasphp", "fpba"}};
+  for (const Level& lv : levels) {
+    SCOPED_TRACE(lv.places);
+    TitleFile t = ReadTitles(LangPath("cas", lv.titles));
+    std::map<int, int> placesPerHeader;  // header position -> centres teaching one of its titles
+    for (const std::string& row : Lines(RootPath(lv.places))) {
+      std::vector<int> f = Numbers(row);
+      std::set<int> headers;
+      for (size_t i = 1; i < f.size(); ++i)
+        if (t.IsTitle(f[i])) headers.insert(t.headerOf[f[i]]);
+      for (int h : headers) ++placesPerHeader[h];
+    }
+    for (int h = 1; h <= static_cast<int>(t.headerLines.size()); ++h) {
+      if (t.TitlesOfHeader(h) == 0) continue;
+      EXPECT_GT(placesPerHeader[h], 0) << "family " << TrimRight(t.lines[t.headerLines[h - 1]]) << " (header "
+                                       << h << ") has titles but no centre teaches any of them";
+    }
+  }
 }
 
 // ------------------------------------------------------------------------ certificates

@@ -88,6 +88,7 @@ TITLE_ITINERARIES = {
     "Promoción de Igualdad de Género": [10, 6], "Educación y Control Ambiental": [1, 10],
     "Marketing y Publicidad": [5, 7], "Asistencia a la Dirección": [5, 8],
     "Artista Fallero y Construcción de Escenografías": [11, 12],
+    "Electromedicina Clínica": [2, 4], "Salud Ambiental": [1, 4],
 }
 SPORT_PROFESSIONS = {
     "Montaña": ["Guía de montaña y barrancos", "Técnico/a deportivo/a de esquí y montaña"],

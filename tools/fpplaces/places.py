@@ -82,6 +82,9 @@ COMMON = {
     "Vídeo Disc-Jockey y Sonido": 0.6, "Actividades Ecuestres": 0.5,
     "Conducción de Vehículos de Transporte por Carretera": 0.5,
     "Comercialización de Productos Alimentarios": 0.5,
+    "Dietética": 0.8, "Salud Ambiental": 0.5, "Óptica de Anteojería": 0.4,
+    "Electromedicina Clínica": 0.4, "Termalismo y Bienestar": 0.3,
+    "Conducción de Actividades Físico-Deportivas en el Medio Natural": 0.8,
 }
 REGION = {19: COAST, 15: None}
 TITLE_REGION = {
