@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   splash.close();
 
   // Used by the start-up benchmark: leave as soon as the first screen is up and the loop is idle.
-  if (qEnvironmentVariableIsSet("CAMINAL_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QApplication::quit);
+  // exit(), not quit(): quit() asks every window to close, and a screen that asks "¿Desea terminar?"
+  // (or refuses to close) would keep the process waiting.
+  if (qEnvironmentVariableIsSet("CAMINAL_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
   return QApplication::exec();
 }

@@ -331,10 +331,7 @@ TEST(InstallerWindow, CancelChangesNothing) {
 
 // The real self-installing file of this build: installed unattended into a fresh folder, then the
 // installed program starts and reaches its first screen.
-// Disabled: with every screen of today's program the installed copy does not reach its first screen
-// inside this test's environment (it waits, probably on a message box); started by hand with the same
-// arguments it does. To be found and enabled again.
-TEST(InstallerEndToEnd, DISABLED_InstallsAndTheInstalledProgramStarts) {
+TEST(InstallerEndToEnd, InstallsAndTheInstalledProgramStarts) {
   QTemporaryDir dir;
   const QString home = dir.filePath("home");
   ASSERT_TRUE(QDir().mkpath(home + "/Escritorio"));
@@ -366,7 +363,12 @@ TEST(InstallerEndToEnd, DISABLED_InstallsAndTheInstalledProgramStarts) {
   program.setProcessEnvironment(env);
   program.setWorkingDirectory(dir.path());  // not the install folder: the program finds its data by itself
   program.start(target + "/CaminalWindows18_19", {"N", "0"});
-  ASSERT_TRUE(program.waitForFinished(120000));
+  if (!program.waitForFinished(120000)) {
+    program.kill();
+    program.waitForFinished(5000);
+    FAIL() << "the installed program did not leave after its first screen; it said:\n"
+           << program.readAllStandardError().constData();
+  }
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
 }

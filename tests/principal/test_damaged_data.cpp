@@ -153,8 +153,6 @@ TEST_P(DamagedData, EveryDamageIsToldNamingTheFile) {
                                           "cas/fracortas", "cas/informa_l", "lu2"};
   for (const char* file : kFiles) {
     if (damage == Damage::DigitsToLetters && freeText.count(file)) continue;
-    // The subjects reader's cut at its capacity is reported with that reader's own fix.
-    if (damage == Damage::Flooded && std::string(file) == "cas/materiasp") continue;
     SCOPED_TRACE(std::string(file) + ", " + Name(damage));
     const QString path = Root() + QString::fromLatin1(file);
     QFile original(path);
