@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "catalog/cp1252.h"
 #include "catalog/settings.h"
@@ -20,6 +21,9 @@
 #include "support/shots.h"
 
 namespace {
+
+const std::vector<const char*> kHealthLikes = {"enferm", "cuerpo", "hospital", "medicament", "seres vivos",
+                                               "laborator", "malalt", "hospital", "ospital", "gaixo"};
 
 struct ShippedEso {
   explicit ShippedEso(const CommandLine& args) {
@@ -46,10 +50,8 @@ struct ShippedEso {
     form->show();
   }
 
-  // Answers of a steady student who likes health and the life sciences.
-  void Answer(int first, int last) {
-    static const char* const likes[] = {"enferm", "cuerpo", "hospital", "medicament", "seres vivos", "laborator",
-                                        "malalt", "hospital", "ospital", "gaixo"};
+  // Answers of a steady student who likes health and the life sciences (or what `likes` names).
+  void Answer(int first, int last, const std::vector<const char*>& likes = kHealthLikes) {
     for (int q = first; q <= last; ++q) {
       const std::string line = form->Files().cuestion[q];
       const int scale = catalog::LenientDigit(line.size() > 1 ? line[1] : ' ');
@@ -139,6 +141,24 @@ TEST(EsoScreenShots, MenuQuestionnaireSheetsAndStudies) {
   EXPECT_TRUE(QFileInfo::exists(s.text));
   s.RunHelp();
   EXPECT_TRUE(s.Save("eso_saved_help.png"));
+}
+
+TEST(EsoScreenShots, HandsOnStudentSeesTheEngineeringAndCraftPictures) {
+  if (!Shipped()) GTEST_SKIP() << "the questionnaire files are not in the data folder yet";
+  ShippedEso s({});
+  ASSERT_FALSE(s.data.abortStart);
+  TForm2& f = *s.form;
+  const std::vector<const char*> likes = {"m\xe1quinas", "manuales", "tecnolog", "edificios", "coser",
+                                          "dise\xf1" "ar", "artesan"};
+  f.BotCuestio3Click();
+  s.Answer(1, 35, likes);
+  f.BotResCuesClick();
+  ASSERT_TRUE(f.Model().FirstPartPassed);
+  f.BotContinuarClick();
+  s.Answer(36, f.Files().questionCount, likes);
+  f.BotResCuesClick();
+  s.RunHelp();
+  EXPECT_TRUE(s.Save("eso_full_sheet_hands_on.png"));
 }
 
 TEST(EsoScreenShots, AnotherLanguage) {
