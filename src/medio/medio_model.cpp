@@ -3,43 +3,20 @@
 #include <algorithm>
 #include <iterator>
 
+#include "catalog/fp_lists.h"
 #include "catalog/questionnaire_professions.h"
 #include "catalog/text_functions.h"
 
 namespace medio {
 
-namespace {
-
-constexpr int kFamilyIcons[27] = {31, 31, 2, 1, 32, 9, 3, 28, 33, 34, 0, 18, 37, 36,
-                                  19, 7, 12, 35, 38, 39, 21, 16, 40, 14, 41, 8, 42};
-constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 'a' && c <= 'z') ch = static_cast<char>(c - 32);
-    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) ch = static_cast<char>(c - 32);
-  }
-  return out;
-}
-
-// "** " + text + " **" with the text cut to `textMax`.
-std::string Heading(const std::string& text, int textMax) {
-  return "** " + catalog::Cut(catalog::TrimRight(text), textMax) + " **";
-}
-
-}  // namespace
 
 MedioModel::MedioModel(catalog::FpTables tables, const catalog::FixedTextTable& informa, int informaCount,
                        const catalog::FamilyTable& families, LineText text)
     : t_(tables), informa_(informa), informaCount_(informaCount), text_(std::move(text)) {
+  const auto groups = catalog::ReadFamilyGroups(families, catalog::kGroupLinesMedium);
   for (int g = 1; g <= kGroups; ++g) {
-    const std::string& line = families.lines[30 + g];
-    groupNames_[static_cast<size_t>(g)] = catalog::Trim(catalog::Mid(line, 7, 54));
-    for (int k = 0; k < 3; ++k)
-      groupFamilies_[static_cast<size_t>(g)][static_cast<size_t>(k)] =
-          catalog::ParseInteger(catalog::Mid(line, 1 + 2 * k, 2)).value_or(0);
+    groupNames_[static_cast<size_t>(g)] = groups[static_cast<size_t>(g)].name;
+    groupFamilies_[static_cast<size_t>(g)] = groups[static_cast<size_t>(g)].headers;
   }
   Reset();
 }
@@ -96,21 +73,15 @@ void MedioModel::BackToGroups() {
   panelSelTit_ = T(595);
 }
 
-std::string MedioModel::HeaderShown(int h) const {
-  const catalog::TitleFile& f = t_.gm.fp2;
-  if (h < 1 || h > f.headerCount) return {};
-  std::string name = catalog::TrimRight(f.headerNames[h]);
-  if (!name.empty() && (name[0] == '|' || name[0] == '!')) name.erase(0, 1);
-  return name;
-}
+std::string MedioModel::HeaderShown(int h) const { return catalog::HeaderShown(t_.gm.fp2, h); }
 
 int MedioModel::FamilyIcon(int family) {
   static int last = 0;  // a number outside 1..26 repeats the previous lookup
-  if (family >= 1 && family <= 26) last = kFamilyIcons[family];
+  last = catalog::FamilyIcon(family, last);
   return last;
 }
 
-int MedioModel::GroupIcon(int row) { return row >= 0 && row < 9 ? kGroupIcons[row] : 0; }
+int MedioModel::GroupIcon(int row) { return row >= 0 && row < kGroups ? catalog::GroupIcon(row) : 0; }
 
 int GmQuestionnaireFlow::AreaIcon(int row) {
   // construction and mechanics: gear; countryside: sprout; office: clipboard; commerce: cart;
@@ -134,26 +105,11 @@ void MedioModel::PressPreFam(int r) {
   if (r < 0 || r >= static_cast<int>(preFamRows_.size())) return;
   if (groupLevel_) {
     chosenGroup_ = r + 1;
-    const auto& numbers = groupFamilies_[static_cast<size_t>(chosenGroup_)];
-    preFamRows_.assign(1, T(82));
-    rowFamily_.assign(1, 0);
-    for (int k = 0; k < 3; ++k) {
-      const int h = numbers[static_cast<size_t>(k)];
-      if (h <= 0) continue;
-      preFamRows_.push_back(HeaderShown(h));
-      rowFamily_.push_back(h);
-    }
-    const catalog::TitleFile& f = t_.gm.fp2;
-    if (chosenGroup_ == 1 && f.headerCount > 0) {
-      preFamRows_.push_back(catalog::Mid(catalog::TrimRight(f.headerNames[f.headerCount]), 2, 60));
-      rowFamily_.push_back(f.headerCount);
-    }
-    if (chosenGroup_ == 6 && f.secondSection != 0) {
-      for (int h = f.headersBeforeSecond + 1; h <= f.headerCount - 1; ++h) {
-        preFamRows_.push_back(catalog::Mid(catalog::TrimRight(f.headerNames[h]), 2, 60));
-        rowFamily_.push_back(h);
-      }
-    }
+    catalog::FamilyGroup group;
+    group.headers = groupFamilies_[static_cast<size_t>(chosenGroup_)];
+    const catalog::FamilyRows rows = catalog::FamilyRowsOfGroup(t_.gm.fp2, group, chosenGroup_, T(82));
+    preFamRows_ = rows.rows;
+    rowFamily_ = rows.rowFamily;
     groupLevel_ = false;
     pickedFamilyRow_ = -1;
     panelSelTit_ = T(578);
@@ -166,14 +122,8 @@ void MedioModel::PressPreFam(int r) {
   pickedFamilyRow_ = r;
   chosenFamily_ = RowFamily(r);
   const std::string familyName = catalog::Trim(preFamRows_[static_cast<size_t>(r)]);
-  familyTitles_.clear();
-  const catalog::TitleFile& f = t_.gm.fp2;
-  if (chosenFamily_ >= 1 && chosenFamily_ <= f.headerCount) {
-    const int from = f.headerLines[static_cast<size_t>(chosenFamily_ - 1)];
-    const int to = f.headerLines[static_cast<size_t>(chosenFamily_)];
-    for (int line = from + 1; line < to && line <= f.count; ++line) familyTitles_.push_back(line);
-  }
-  titleLabel_ = familyTitles_.empty() ? familyName + " - " + T(292) : familyName + " - " + T(307) + "...";
+  familyTitles_ = catalog::TitlesOfHeader(t_.gm.fp2, chosenFamily_);
+  titleLabel_ = catalog::FamilyTitlesLabel(familyName, !familyTitles_.empty(), T(307), T(292));
   visible_.titleList = true;
 }
 
@@ -202,7 +152,7 @@ void MedioModel::ChooseTitle(int title, bool fromQuestionnaire) {
   panelCarSel_ = TitleText(title);
   detail_ = Detail::None;
   detailLines_.clear();
-  offers_ = catalog::CommunitiesTeaching(t_, catalog::FpLevel::Medio, title);
+  offers_ = catalog::StarsFor(t_, catalog::FpLevel::Medio, title);
   visible_.map = true;
 }
 
@@ -213,30 +163,17 @@ std::vector<std::string> MedioModel::RequirementLines(int title) const {
   const char* tag = "13";
   if (f.thirdSection != 0 && title >= f.thirdSection) tag = "23";
   else if (f.secondSection != 0 && title >= f.secondSection) tag = "22";
-  std::vector<std::string> lines;
-  for (int i = 0; i < informaCount_; ++i) {
-    const std::string& line = informa_[i];
-    if (line.size() >= 2 && line.compare(0, 2, tag) == 0) lines.push_back(catalog::TrimRight(catalog::Mid(line, 3, 58)));
-  }
-  return lines;
+  return catalog::TaggedTexts(informa_, informaCount_, tag);
 }
 
 std::vector<std::string> MedioModel::JobLines(int title) const {
-  std::vector<std::string> lines;
-  if (title < 1 || title > t_.gm.asignagm.count) return lines;
-  const auto& block = t_.gm.asignagm.blocks[static_cast<size_t>(title)];
-  for (int r = 1; r <= 5; ++r) lines.push_back(catalog::TrimRight(block[static_cast<size_t>(r)]));
-  return lines;
+  return catalog::BlockRecords(t_.gm.asignagm, title, 1, 5);
 }
 
 std::vector<std::string> MedioModel::SubjectLines(int title) const {
-  std::vector<std::string> lines;
-  if (title < 1 || title > t_.gm.asignagm.count) return lines;
-  const auto& block = t_.gm.asignagm.blocks[static_cast<size_t>(title)];
-  for (int r = 6; r <= 25; ++r) {
-    if (r == 7 && !catalog::IsBlank(block[7])) lines.push_back(std::string());
-    lines.push_back(catalog::TrimRight(block[static_cast<size_t>(r)]));
-  }
+  std::vector<std::string> lines = catalog::BlockRecords(t_.gm.asignagm, title, 6, 25);
+  // An empty line between the heading (record 6) and the first module, when there is one.
+  if (lines.size() > 1 && !catalog::IsBlank(lines[1])) lines.insert(lines.begin() + 1, std::string());
   return lines;
 }
 
@@ -275,25 +212,22 @@ std::optional<Sheet> MedioModel::TitleSheet(const std::vector<int>* chosen) {
   sheet.title = panelCarSel_ + " (" + T(113) + ")";
   auto add = [&sheet](const std::string& line) { sheet.lines.push_back(catalog::Cut(line, 65)); };
   // Requirements, jobs, modules.
-  add(Heading(T(29), 32));
+  add(catalog::SheetHeading(T(29), 32));
   sheet.bold.push_back(static_cast<int>(sheet.lines.size()));
   for (const auto& l : RequirementLines(selectedTitle_)) add(l);
   add("");
-  add(Heading(T(199), 25));
+  add(catalog::SheetHeading(T(199), 25));
   sheet.bold.push_back(static_cast<int>(sheet.lines.size()));
   for (const auto& l : JobLines(selectedTitle_)) add(l);
   add("");
-  add(Heading(T(312), 30));
+  add(catalog::SheetHeading(T(312), 30));
   sheet.bold.push_back(static_cast<int>(sheet.lines.size()));
-  if (selectedTitle_ >= 1 && selectedTitle_ <= t_.gm.asignagm.count) {
-    const auto& block = t_.gm.asignagm.blocks[static_cast<size_t>(selectedTitle_)];
-    for (int r = 6; r <= 25; ++r) add(catalog::TrimRight(block[static_cast<size_t>(r)]));
-  }
+  for (const auto& l : catalog::BlockRecords(t_.gm.asignagm, selectedTitle_, 6, 25)) add(l);
   for (int k = 0; k < 11 && !sheet.lines.empty() && catalog::IsBlank(sheet.lines.back()); ++k) sheet.lines.pop_back();
   // Where it is taught.
   add(std::string(34, '_'));
   add("");
-  add("-" + Upper(catalog::TrimRight(T(317))));
+  add("-" + catalog::UpperText(catalog::TrimRight(T(317))));
   add("");
   std::vector<int> communities;
   if (chosen) communities = *chosen;
@@ -460,17 +394,8 @@ void MedioModel::RunPlaceList(bool printing, std::vector<catalog::CentreRow>* pr
     return;
   }
   gridTop_ = 0;
-  if (!comarcaView_ && !madridView_ && chosenTown_ >= 1) {
-    const auto towns = catalog::TownRuns(t_, list, centres, longTownKey_);
-    if (chosenTown_ <= static_cast<int>(towns.size())) {
-      // The first centre of the town's run that has a heading in the grid.
-      for (size_t i = static_cast<size_t>(towns[static_cast<size_t>(chosenTown_ - 1)].start); i < rows.headingRow.size(); ++i)
-        if (rows.headingRow[i] >= 0) {
-          gridTop_ = rows.headingRow[i];
-          break;
-        }
-    }
-  }
+  if (!comarcaView_ && !madridView_ && chosenTown_ >= 1)
+    gridTop_ = catalog::TownTopRow(catalog::TownRuns(t_, list, centres, longTownKey_), chosenTown_, rows);
   gridRows_ = rows.rows;
   gridMessage_ = false;
   panelCarSel_ = catalog::TrimRight(placeName_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/fp_lists.h"
 #include "catalog/text_functions.h"
 
 namespace superior {
@@ -13,91 +14,11 @@ using catalog::ParseInteger;
 using catalog::Trim;
 using catalog::TrimRight;
 
-namespace {
-
-// Windows-1252 upper case of a caption (ASCII and the accented letters of the upper half).
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 'a' && c <= 'z') ch = static_cast<char>(c - 32);
-    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) ch = static_cast<char>(c - 32);
-  }
-  return out;
-}
-
-}  // namespace
 
 // =================================================================== lists
 
-std::array<FamilyGroup, kGroups + 1> ReadGroups(const catalog::FamilyTable& families) {
-  std::array<FamilyGroup, kGroups + 1> groups{};
-  for (int g = 1; g <= kGroups; ++g) {
-    const std::string& line = families.lines[30 + g];
-    FamilyGroup& group = groups[static_cast<size_t>(g)];
-    for (int k = 0; k < 3; ++k) group.headers[static_cast<size_t>(k)] = ParseInteger(Mid(line, 1 + 2 * k, 2)).value_or(0);
-    group.name = Trim(Mid(line, 7, 54));
-  }
-  return groups;
-}
-
-std::string HeaderShown(const catalog::TitleFile& fp, int header) {
-  if (header < 1 || header > fp.headerCount) return {};
-  std::string name = fp.headerNames[header];
-  if (!name.empty() && (name[0] == '|' || name[0] == '!')) name.erase(0, 1);
-  return TrimRight(name);
-}
-
 FamilyRows FamiliesOfGroup(const catalog::TitleFile& fp, const FamilyGroup& group, int g, const LineText& text) {
-  FamilyRows out;
-  out.rows.push_back(text(82));
-  out.rowFamily.push_back(0);
-  for (int h : group.headers) {
-    if (h <= 0) continue;
-    out.rows.push_back(HeaderShown(fp, h));
-    out.rowFamily.push_back(h);
-  }
-  if (g == 1 && fp.headerCount > 0) {
-    out.rows.push_back(HeaderShown(fp, fp.headerCount));
-    out.rowFamily.push_back(fp.headerCount);
-    out.tall = true;
-  }
-  if (g == 6) {
-    int first = 0;
-    for (int h = 1; h <= fp.headerCount; ++h)
-      if (fp.headerNames[h].rfind("|", 0) == 0) {
-        first = h;
-        break;
-      }
-    if (first > 0) {
-      for (int h = first; h <= fp.headerCount - 1; ++h) {
-        out.rows.push_back(HeaderShown(fp, h));
-        out.rowFamily.push_back(h);
-      }
-      out.tall = true;
-    }
-  }
-  return out;
-}
-
-std::vector<int> TitlesOfHeader(const catalog::TitleFile& fp, int header) {
-  std::vector<int> titles;
-  if (header < 1 || header > fp.headerCount || fp.headerLines.size() < static_cast<size_t>(header) + 1) return titles;
-  const int from = fp.headerLines[static_cast<size_t>(header - 1)];
-  const int to = fp.headerLines[static_cast<size_t>(header)];
-  for (int t = from + 1; t < to && t <= fp.count; ++t) titles.push_back(t);
-  return titles;
-}
-
-int GroupIcon(int row) {
-  static constexpr int kIcons[kGroups] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-  return row >= 0 && row < kGroups ? kIcons[row] : 1;
-}
-
-int FamilyHeaderIcon(int header) {
-  static constexpr int kIcons[27] = {-1, 31, 2, 1, 32, 9, 3, 28, 33, 34, 0, 18, 37, 36,
-                                     19, 7,  12, 35, 38, 39, 21, 16, 40, 14, 41, 8, 42};
-  return header >= 1 && header <= 26 ? kIcons[header] : 43;
+  return catalog::FamilyRowsOfGroup(fp, group, g, text(82));
 }
 
 std::vector<std::string> RequirementLines(const catalog::UniversityData& u, const catalog::FixedTable& informa,
@@ -113,10 +34,7 @@ std::vector<std::string> RequirementLines(const catalog::UniversityData& u, cons
   if (firstSection) {
     lines.emplace_back();
     lines.push_back(Cut(Cut("      **  " + text(438), 20) + " LOMCE **", 29));
-    for (int i = 0; i < informaCount; ++i) {
-      const std::string& entry = informa[i];
-      if (Mid(entry, 1, 2) == "18") lines.push_back(" " + TrimRight(Mid(entry, 3, 58)));
-    }
+    for (const auto& l : catalog::TaggedTexts(informa, informaCount, "18")) lines.push_back(" " + l);
   }
   return lines;
 }
@@ -174,7 +92,7 @@ int ChartFamily(const catalog::UniversityData& u, int title) {
 SuperiorModel::SuperiorModel(const catalog::FpTables& tables, const catalog::FixedTable& informa,
                              const int& informaCount, LineText text)
     : t_(tables), informa_(informa), informaCount_(informaCount), text_(std::move(text)) {
-  groups_ = ReadGroups(t_.u.families);
+  groups_ = catalog::ReadFamilyGroups(t_.u.families, catalog::kGroupLinesMedium);
 }
 
 void SuperiorModel::HideAll() {
@@ -212,7 +130,7 @@ void SuperiorModel::ShowGroups() {
   v_.preFamIcons.clear();
   for (int g = 1; g <= kGroups; ++g) {
     v_.preFamRows.push_back(groups_[static_cast<size_t>(g)].name);
-    v_.preFamIcons.push_back(GroupIcon(g - 1));
+    v_.preFamIcons.push_back(catalog::GroupIcon(g - 1));
   }
   v_.preFamSelected = -1;
   v_.listTitFP = false;
@@ -226,7 +144,7 @@ void SuperiorModel::ShowFamilies() {
   v_.preFamIcons.clear();
   for (size_t r = 0; r < familyRows_.rows.size(); ++r) {
     const int header = r == 0 ? 0 : familyRows_.rowFamily[r <= 3 ? r : 1];
-    v_.preFamIcons.push_back(r == 0 ? 43 : FamilyHeaderIcon(header));
+    v_.preFamIcons.push_back(r == 0 ? 43 : catalog::FamilyIcon(header, 43));
   }
   v_.groupLevel = false;
 }
@@ -286,13 +204,12 @@ void SuperiorModel::ListPreFamMouseDown(int row) {
   ChosenGroup = row;
   v_.preFamSelected = row;
   ChosenFamily = familyRows_.rowFamily[static_cast<size_t>(row)];
-  titleLines_ = TitlesOfHeader(t_.u.fp, ChosenFamily);
-  v_.titRows.clear();
-  for (int t : titleLines_) v_.titRows.push_back(TrimRight(t_.u.fp.lines[t]));
+  titleLines_ = catalog::TitlesOfHeader(t_.u.fp, ChosenFamily);
+  v_.titRows = catalog::TitleTexts(t_.u.fp, titleLines_);
   v_.listTitFP = true;
   v_.labeltitulo = true;
   const std::string family = Trim(v_.preFamRows[static_cast<size_t>(row)]);
-  v_.labeltituloText = titleLines_.empty() ? family + " - " + Raw(292) : family + " - " + Raw(307) + "...";
+  v_.labeltituloText = catalog::FamilyTitlesLabel(family, !titleLines_.empty(), Raw(307), Raw(292));
 }
 
 void SuperiorModel::ListTitFPClick(int row) {
@@ -348,7 +265,7 @@ Effect SuperiorModel::MenuFpTit1Click() {
   v_.selRows.clear();
   v_.preview = false;
   v_.map = true;
-  CommunityOffersTitle = catalog::CommunitiesTeaching(t_, catalog::FpLevel::Superior, SelectedTitle);
+  CommunityOffersTitle = catalog::StarsFor(t_, catalog::FpLevel::Superior, SelectedTitle);
   v_.panelFpTit = false;
   v_.panelFP = false;
   v_.botRetroceder = true;
@@ -435,7 +352,7 @@ Sheet SuperiorModel::TitleSheet(const std::vector<int>& communities) const {
   add("");
   add(std::string(6, ' ') + std::string(24, '_'));
   add("");
-  heading("-" + Upper(Raw(317)));
+  heading("-" + catalog::UpperText(Raw(317)));
   add("");
   std::vector<int> list = communities;
   if (list.empty())
@@ -623,15 +540,7 @@ void SuperiorModel::RunPlaceList(int row, bool print) {
   options.basicaLabel = Raw(263);
   const catalog::PlaceRows rows = catalog::PlaceCentreRows(t_, catalog::FpLevel::Superior, list, centres, options);
   placeRows_ = rows.rows;
-  int top = 0;
-  if (!ComarcaView && !MadridView && ChosenTown >= 1 && ChosenTown <= static_cast<int>(Towns.size())) {
-    // The first centre of the town's run that has a heading in the grid.
-    for (size_t i = static_cast<size_t>(Towns[static_cast<size_t>(ChosenTown - 1)].start); i < rows.headingRow.size(); ++i)
-      if (rows.headingRow[i] >= 0) {
-        top = rows.headingRow[i];
-        break;
-      }
-  }
+  const int top = !ComarcaView && !MadridView ? catalog::TownTopRow(Towns, ChosenTown, rows) : 0;
   GridDoubleClick = true;
   if (ComarcaView) PlaceName = t_.geo.ComarcaName(ChosenComarca);
   if (MadridView) PlaceName = "Madrid";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/fp_lists.h"
 #include "catalog/fp_places.h"
 #include "catalog/tables.h"
 #include "catalog/university_data.h"
@@ -36,32 +37,16 @@ enum MenuButton { kWhere, kRequirements, kSubjects, kAccess, kPrint, kAnotherTit
 
 // ---------------------------------------------------------------- lists, as plain functions
 
-struct FamilyGroup {
-  std::string name;            // columns 7-60, trimmed
-  std::array<int, 3> headers{};  // family-header numbers of fp; 0 = none
-};
-// The nine groups of familias lines 31-39.
-std::array<FamilyGroup, kGroups + 1> ReadGroups(const catalog::FamilyTable& families);
+// The groups (familias lines 31-39), headers' names and titles, and the icons are the FP screens'
+// shared lists (catalog/fp_lists.h).
+using catalog::FamilyGroup;
+using catalog::HeaderShown;
 
-// A family header's name as shown: from column 2, without the section marker "|" or "!", trailing
-// blanks removed.
-std::string HeaderShown(const catalog::TitleFile& fp, int header);
-
-struct FamilyRows {
-  std::vector<std::string> rows;   // row 0 = the way back (text line 82)
-  std::vector<int> rowFamily;      // header number of each row (0 for row 0)
-  bool tall = false;               // the list goes back to 301 pixels (groups 1 and 6)
-};
+using catalog::FamilyRows;
 // The families of group g (1..9): its headers; group 1 also the last header of fp (the sports
 // teachings), group 6 also every header from the first "|" one to the second-to-last.
 FamilyRows FamiliesOfGroup(const catalog::TitleFile& fp, const FamilyGroup& group, int g, const LineText& text);
 
-// The title lines of header h: the lines strictly between it and the next header.
-std::vector<int> TitlesOfHeader(const catalog::TitleFile& fp, int header);
-
-// The icon of the main menu's icon list for a group row (0-based) and for a family header.
-int GroupIcon(int row);
-int FamilyHeaderIcon(int header);
 
 // Title t's requirements: its reqfp lines (datfpsphp fields 4-16), then for a title before the
 // second section of fp the LOMCE access block (text line 438 and the informa_l texts tagged "18").
