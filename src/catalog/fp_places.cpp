@@ -170,7 +170,45 @@ void LoadFpBasicFiles(Readers& readers, const std::string& folder, const std::st
     CheckPlaceSections(readers.reporter(), root + "datlugbasphp", basic.datlugbasphp, centreCounts, basic.fpba);
 }
 
+std::optional<int> ReadBasicCentreList2(Readers& readers, const std::string& path, ListTable& lu2) {
+  auto n = readers.ReadListFile(path, lu2, 60);
+  if (n) BlankBasicAreaColumn(lu2, *n);
+  return n;
+}
+
+void BlankBasicAreaColumn(ListTable& lu2, int count) {
+  int first = 0, end = count + 1;
+  for (int x = 1; x <= count; ++x)
+    if (At(lu2[x], 1) == '8') {
+      first = x;
+      break;
+    }
+  for (int x = 1; x <= count; ++x)
+    if (At(lu2[x], 1) == 'D') {
+      end = x;
+      break;
+    }
+  if (first == 0) return;
+  for (int x = first; x < end; ++x) {
+    std::string line = lu2[x];
+    if (line.size() >= 45) {
+      line[44] = ' ';
+      lu2.Set(x, line);
+    }
+  }
+}
+
 // ------------------------------------------------------------------ the tables of a search
+
+const ListTable& FpTables::CentreLines(int list) const {
+  if (list == 2 && ownList2) return *ownList2;
+  return u.centres[static_cast<size_t>(std::clamp(list, 0, 4))];
+}
+
+int FpTables::CentreLineCount(int list) const {
+  if (list == 2 && ownList2) return ownList2Count;
+  return list >= 1 && list <= 4 ? u.centreCounts[static_cast<size_t>(list)] : 0;
+}
 
 const TitleFile& FpTables::Titles(FpLevel level) const {
   switch (level) {
@@ -263,8 +301,8 @@ std::vector<CentreRow> TitleCentreRows(const FpTables& t, FpLevel level, int com
   const CommunityProvinces provinces = ProvincesOf(t.u, community);
   const int list = ProvinceKeyOf(provinces.first).centreList;
   if (list < 1 || list > 4) return rows;
-  const ListTable& centres = t.u.centres[static_cast<size_t>(list)];
-  const int count = t.u.centreCounts[static_cast<size_t>(list)];
+  const ListTable& centres = t.CentreLines(list);
+  const int count = t.CentreLineCount(list);
   const std::string blanks(60, ' ');
   for (int d = 0; d < provinces.count; ++d) {
     const char code = provinces.Key(d).code;
@@ -301,8 +339,8 @@ std::array<bool, 20> CommunitiesTeaching(const FpTables& t, FpLevel level, int t
     for (int d = 0; d < provinces.count && !marked[static_cast<size_t>(c)]; ++d) {
       const ProvinceKey key = provinces.Key(d);
       if (key.centreList < 1 || key.centreList > 4) continue;
-      const ListTable& centres = t.u.centres[static_cast<size_t>(key.centreList)];
-      const int count = t.u.centreCounts[static_cast<size_t>(key.centreList)];
+      const ListTable& centres = t.CentreLines(key.centreList);
+      const int count = t.CentreLineCount(key.centreList);
       for (int x = 1; x <= count; ++x) {
         if (At(centres[x], 1) == key.code && t.Teaches(level, key.centreList, x, title)) {
           marked[static_cast<size_t>(c)] = true;
@@ -328,8 +366,8 @@ std::vector<int> PlaceCentres(const FpTables& t, FpLevel level, const PlaceSelec
   std::vector<int> out;
   const int list = SelectionList(sel);
   if (list < 1 || list > 4) return out;
-  const ListTable& centres = t.u.centres[static_cast<size_t>(list)];
-  const int count = t.u.centreCounts[static_cast<size_t>(list)];
+  const ListTable& centres = t.CentreLines(list);
+  const int count = t.CentreLineCount(list);
   std::string area;
   if (sel.view == PlaceSelection::View::Comarca) area = t.geo.ComarcaCode(sel.comarca);
   if (sel.view == PlaceSelection::View::Madrid) area = t.geo.MadridRegionCode(sel.madridRegion);
@@ -347,7 +385,7 @@ std::vector<int> PlaceCentres(const FpTables& t, FpLevel level, const PlaceSelec
 std::vector<TownRun> TownRuns(const FpTables& t, int list, const std::vector<int>& centres, bool longKey) {
   std::vector<TownRun> towns;
   if (list < 1 || list > 4) return towns;
-  const ListTable& lines = t.u.centres[static_cast<size_t>(list)];
+  const ListTable& lines = t.CentreLines(list);
   const int width = longKey ? 35 : 17;
   for (size_t i = 0; i < centres.size(); ++i) {
     const std::string key = FitWidth(CentreName(lines[centres[i]]), width);
@@ -360,7 +398,7 @@ PlaceRows PlaceCentreRows(const FpTables& t, FpLevel level, int list, const std:
                           const PlaceRowOptions& options) {
   PlaceRows out;
   if (list < 1 || list > 4) return out;
-  const ListTable& lines = t.u.centres[static_cast<size_t>(list)];
+  const ListTable& lines = t.CentreLines(list);
   for (int x : centres) {
     const std::string& line = lines[x];
     const size_t heading = out.rows.size();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,14 @@ struct FpBasicData {
 void LoadFpBasicFiles(Readers& readers, const std::string& folder, const std::string& root,
                       const std::array<int, 5>& centreCounts, FpBasicData& basic);
 
+// The FP Básica screen's own copy of lu2: the file read again (width 60), with column 45 blanked
+// from its first line beginning "8" up to the line before its first line beginning "D" (no other
+// change: the Madrid city's centres keep their code "H"). Returns the line count; a missing file
+// gets the missing-file message.
+std::optional<int> ReadBasicCentreList2(Readers& readers, const std::string& path, ListTable& lu2);
+// The blanking above on a list already read.
+void BlankBasicAreaColumn(ListTable& lu2, int count);
+
 // ------------------------------------------------------------------ the tables of a search
 
 enum class FpLevel { Medio, Superior, Basica };
@@ -99,7 +108,14 @@ struct FpTables {
   const FpMediumData& gm;    // fp2 and the GM place table
   const FpBasicData& basic;  // fpba and the Básica place table
   const FpGeography& geo;
+  // A screen's own copy of centre list 2 (lu2), read in place of u's wherever a search reads list
+  // 2; nullptr: u's.
+  const ListTable* ownList2 = nullptr;
+  int ownList2Count = 0;
 
+  // Centre list 1..4 as the searches read it, and its line count.
+  const ListTable& CentreLines(int list) const;
+  int CentreLineCount(int list) const;
   const TitleFile& Titles(FpLevel level) const;
   const PlaceSections& Places(FpLevel level) const;
   // The titles of `level` taught at centre line x of lu<list>: count at 0, titles at 1..count;

@@ -13,6 +13,7 @@
 #include "formconsejo/formcon.h"
 #include "formlomce/flomce.h"
 #include "grados/form1.h"
+#include "inipro/fini_pro.h"
 #include "itinerarios/form2.h"
 #include "medio/form3.h"
 #include "pasarelaFP/form6.h"
@@ -53,6 +54,8 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TForm3(ctx); }, false});
   order.push_back({13, 60, ScreenId::Dialog, "Form4",
                    [](AppContext& ctx) -> QWidget* { return new TForm4(ctx.data); }, false});
+  order.push_back({14, 70, ScreenId::FpBasica, "FIniPro",
+                   [](AppContext& ctx) -> QWidget* { return new TFIniPro(ctx); }, true});
   order.push_back({15, 80, ScreenId::Certificates, "Certifica",
                    [](AppContext& ctx) -> QWidget* { return new TCertifica(ctx); }, true});
   order.push_back({16, 90, ScreenId::Professions, "profe",

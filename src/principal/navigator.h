@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <map>
+#include <optional>
 
 class SharedData;
 
@@ -37,13 +38,27 @@ class Navigator {
   // is not there.
   bool EnterAsDoor(ScreenId id, int door, QWidget* from = nullptr);
 
+  // Opens the FP Básica screen at title `titleNumber` of fpba (its title view, with the stars on
+  // the communities that teach it). The screen's back action from that view then returns to
+  // `returnTo` (say, the catalogue of titles); without one, to the usual back target. False when
+  // the screen is not there or the number is not a title.
+  bool EnterBasicaTitle(int titleNumber, QWidget* from = nullptr, std::optional<ScreenId> returnTo = {});
+
+  // The next back action of screen `id` leads to `target` instead of the usual back target (once;
+  // entering the screen through a door forgets it). For screens opened at one entry by another
+  // screen, so that back returns there.
+  void SetReturn(ScreenId id, ScreenId target);
+  // The return set for `id`, if any (not consumed).
+  std::optional<ScreenId> ReturnOf(ScreenId id) const;
+
   // Where a screen's back action leads: the assistant when the screen was reached from it, the
   // animated menu when it is on, otherwise the main menu.
   ScreenId BackTarget() const;
-  // Hides `from` and shows the back target.
+  // Hides `from` and shows the back target (or the return set for `from`, which is then used up).
   void Back(QWidget* from);
 
  private:
   SharedData& data_;
   std::map<ScreenId, QWidget*> screens_;
+  std::map<ScreenId, ScreenId> returns_;
 };

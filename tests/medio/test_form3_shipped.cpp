@@ -20,16 +20,6 @@
 
 namespace {
 
-// The text of a PDF, through poppler's pdftotext; empty when the tool is missing.
-QString PdfText(const QString& pdf) {
-  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (tool.isEmpty()) return {};
-  QProcess p;
-  p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class MedioShipped : public ::testing::Test {
  protected:
   void Open(const CommandLine& args = {}) {

@@ -25,3 +25,13 @@ inline bool PdfPageToPng(const QString& pdf, const QString& png) {
                  prefix});
   return p.waitForFinished(60000) && p.exitCode() == 0 && QFile::exists(png);
 }
+
+// The text of a PDF, through poppler's pdftotext; empty when the tool is missing.
+inline QString PdfText(const QString& pdf) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (tool.isEmpty()) return {};
+  QProcess p;
+  p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
