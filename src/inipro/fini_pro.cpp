@@ -40,12 +40,12 @@ const QRect kListSelFp(40, 132, 420, 9 * 40 + 4);
 const QRect kBotLug(40, 510, 420, 40);
 const QRect kPanelEstrellas(40, 110, 420, 240);
 const QRect kListSelLugFP(40, 360, 420, 330);
-const QRect kPanelSelTit(480, 70, 510, 28);
-const QRect kPanelCarSel(480, 100, 510, 28);
-const QRect kPanelsel(480, 132, 510, 544);
-const QRect kListPreFam(490, 142, 490, inipro::kFamilyListHeight);
-const QRect kListTitFP(490, 312, 490, 150);
-const QRect kLabelAno(800, 56, 190, 22);
+const QRect kPanelSelTit(470, 74, 522, 28);
+const QRect kPanelCarSel(470, 104, 522, 28);
+const QRect kPanelsel(470, 136, 522, 540);
+const QRect kListPreFam(480, 146, 502, inipro::kFamilyListHeight);
+const QRect kListTitFP(480, 316, 502, 150);
+const QRect kLabelAno(700, 52, 290, 18);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
   auto* b = new QPushButton(parent);
@@ -120,7 +120,7 @@ class DetailDelegate : public QStyledItemDelegate {
   }
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const inipro::View& v = form_->model().view();
-    p->fillRect(option.rect, kSand);
+    p->fillRect(option.rect, option.palette.base());
     const QString text = index.data().toString();
     if (v.preview) {
       QFont f(QStringLiteral("Courier New"));
@@ -215,7 +215,7 @@ void TFIniPro::BuildControls() {
   LabelAno = new QLabel(this);
   LabelAno->setObjectName(QStringLiteral("LabelAno"));
   LabelAno->setGeometry(kLabelAno);
-  LabelAno->setFont(Arial(10 + adjust, true));
+  LabelAno->setFont(Arial(9 + adjust, true));
   LabelAno->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LabelAno->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
 
@@ -328,8 +328,8 @@ void TFIniPro::BuildControls() {
   connect(BotTra, &QPushButton::clicked, this, &TFIniPro::BotTraClick);
 
   const QFont buttons = Arial(10 + adjust, true);
-  BotImprimir = MakeButton(this, "BotImprimir", QRect(480, 700, 130, 36), buttons);
-  BotRetrocederFP = MakeButton(this, "BotRetrocederFP", QRect(860, 700, 130, 36), buttons);
+  BotImprimir = MakeButton(this, "BotImprimir", QRect(470, 700, 130, 36), buttons);
+  BotRetrocederFP = MakeButton(this, "BotRetrocederFP", QRect(862, 700, 130, 36), buttons);
   connect(BotImprimir, &QPushButton::clicked, this, &TFIniPro::BotImprimirClick);
   connect(BotRetrocederFP, &QPushButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
 
@@ -371,7 +371,8 @@ void TFIniPro::Apply() {
   PanelSelTit0->setVisible(v.panelSelTit0);
   BotLug->setVisible(v.botLug);
 
-  panelsel->setVisible(v.panelsel);
+  // An empty detail area is not worth a blank panel: it appears with its first rows.
+  panelsel->setVisible(v.panelsel && (v.listPreFam || v.reja || !v.selRows.empty()));
   Fill(ListPreFam, v.preFamRows);
   ListPreFam->setVisible(v.listPreFam);
   ListPreFam->viewport()->update();

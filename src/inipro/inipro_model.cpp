@@ -198,7 +198,8 @@ std::vector<std::string> IniProModel::RequirementLines() const {
 std::vector<std::string> IniProModel::SubjectLines(int title) const {
   std::vector<std::string> rows = catalog::TaggedTexts(informa_, informaCount_, " 9");
   rows.emplace_back();
-  for (auto& r : catalog::BlockRecords(t_.basic.asignaba, title, 6, 25)) rows.push_back(std::move(r));
+  // Records 6-25; the blank ones at the end would only make the list scroll.
+  for (auto& r : catalog::BlockRecordsTrimmed(t_.basic.asignaba, title, 6, 25)) rows.push_back(std::move(r));
   return rows;
 }
 

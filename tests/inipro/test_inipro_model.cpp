@@ -158,7 +158,7 @@ TEST_F(IniProModelTest, DetailLists) {
   ASSERT_GE(m.view().selRows.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(m.view().selRows.begin(), m.view().selRows.begin() + 5),
             (std::vector<std::string>{"Dos cursos:", "-M\xf3" "dulos", "", "-M\xf3" "dulos", "Poda"}));
-  EXPECT_EQ(m.view().selRows.size(), 2u + 1u + 20u);  // every record 6-25 on screen
+  EXPECT_EQ(m.view().selRows.size(), 5u);  // records 6-25 without the blank ones at the end
   m.BotTraClick();
   EXPECT_EQ(m.view().panelSelTitText, "T278");
   EXPECT_EQ(m.view().selRows, (std::vector<std::string>{"", "  T199", "Jardinero", "Viverista", "", "", "", "",
