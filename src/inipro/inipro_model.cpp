@@ -369,7 +369,7 @@ Effect IniProModel::BotImprimirClick(int pickedRow) {
     for (const auto& l : catalog::BlockRecordsTrimmed(t_.basic.asignaba, SelectedTitle, 6, 25)) add(l);
     add("");
     heading(catalog::SheetHeading(T(199), 25));
-    for (const auto& l : catalog::BlockRecords(t_.basic.asignaba, SelectedTitle, 1, 5)) add(l);
+    for (const auto& l : catalog::BlockRecordsTrimmed(t_.basic.asignaba, SelectedTitle, 1, 5)) add(l);
     add("");
     for (const auto& l : catalog::TaggedTexts(informa_, informaCount_, "10")) add(l);
     add("");

@@ -232,7 +232,8 @@ TEST_F(IniProModelTest, TheSheetKeepsRequirementsModulesAndJobs) {
                                              "** T312 **", "Dos cursos:", "-M\xf3" "dulos", "",
                                              // records 6-25 without the blank ones at the end
                                              "-M\xf3" "dulos", "Poda", "",
-                                             "** T199 **", "Jardinero", "Viverista", "", "", "", "",
+                                             // jobs without the blank records at the end
+                                             "** T199 **", "Jardinero", "Viverista", "",
                                              "Con el t\xedtulo:", "-Grado Medio", ""};
   ASSERT_GE(l.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + static_cast<long>(expected.size())), expected);
