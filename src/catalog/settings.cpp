@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include "catalog/display_scale.h"
+
 namespace catalog {
 
 std::string LanguageFolderFor(int languageIndex) {
@@ -34,7 +36,10 @@ Settings SettingsStore::Read() const {
   while (!in.atEnd()) {
     const QString line = in.readLine().trimmed();
     const int eq = line.indexOf(QLatin1Char('='));
-    if (eq < 0) continue;
+    if (eq < 0) {
+      if (!line.isEmpty() && line != QLatin1String("[caminal]")) s.otherLines << line;
+      continue;
+    }
     const QString key = line.left(eq).trimmed();
     const QString value = line.mid(eq + 1).trimmed();
     if (key == QLatin1String("language")) {
@@ -45,6 +50,12 @@ Settings SettingsStore::Read() const {
       s.animation = value == QLatin1String("yes");
     } else if (key == QLatin1String("update_server")) {
       s.updateServer = value;
+    } else if (key == QLatin1String("size")) {
+      bool ok = false;
+      const int v = value.toInt(&ok);
+      s.sizePercent = ok && IsSizeChoice(v) ? v : 0;  // "auto" and anything unknown: automatic
+    } else {
+      s.otherLines << line;
     }
   }
   return s;
@@ -58,7 +69,13 @@ bool SettingsStore::Write(const Settings& settings) const {
   out << "[caminal]\n"
       << "language=" << settings.languageIndex << "\n"
       << "animation=" << (settings.animation ? "yes" : "no") << "\n";
+  out << "size=";
+  if (settings.sizePercent > 0 && IsSizeChoice(settings.sizePercent))
+    out << settings.sizePercent << "\n";
+  else
+    out << "auto\n";
   if (!settings.updateServer.isEmpty()) out << "update_server=" << settings.updateServer << "\n";
+  for (const QString& line : settings.otherLines) out << line << "\n";
   out.flush();
   return file.commit();
 }

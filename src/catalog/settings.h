@@ -1,7 +1,8 @@
-// The two persisted settings (language and animated menu) and their store.
+// The persisted settings (language, animated menu, size of the screens) and their store.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace catalog {
@@ -10,14 +11,16 @@ struct Settings {
   int languageIndex = 0;   // 0 Castilian, 1 Catalan/Valencian, 2 Galician, 3 Basque
   bool animation = false;  // the animated menu is the first screen
   QString updateServer;    // https address of the data update server; empty: none configured
+  int sizePercent = 0;     // size of the screens: 0 automatic, or 100, 125, 150, 200 (per cent)
+  QStringList otherLines;  // lines this version does not know, written back unchanged
   bool operator==(const Settings&) const = default;
 };
 
 // "cas/", "catVal/", "galego/" or "euskera/" for 0..3; Castilian for anything else.
 std::string LanguageFolderFor(int languageIndex);
 
-// A small INI-style file. Missing, unreadable or not a regular file: Castilian, no animation.
-// Written atomically.
+// A small INI-style file. Missing, unreadable or not a regular file: Castilian, no animation,
+// automatic size. Values out of range fall back to those. Written atomically.
 class SettingsStore {
  public:
   explicit SettingsStore(QString filePath) : path_(std::move(filePath)) {}

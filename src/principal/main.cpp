@@ -6,6 +6,7 @@
 #include "bienvenidaU/bienvenida.h"
 #include "catalog/settings.h"
 #include "hintU/mon_hint.h"
+#include "platform/screen_scale.h"
 #include "platform/services.h"
 #include "principal/app_context.h"
 #include "principal/form_order.h"
@@ -14,7 +15,15 @@
 #include "principal/shared_data.h"
 
 int main(int argc, char** argv) {
+  // The screens are drawn for 1024 x 768: on a larger display the whole program is enlarged (the
+  // "Tamaño" setting), which Qt must know before the application exists.
+  const QString settingsPath = qEnvironmentVariableIsSet("CAMINAL_SETTINGS_FILE")
+                                   ? qEnvironmentVariable("CAMINAL_SETTINGS_FILE")
+                                   : catalog::SettingsStore::DefaultPath();
+  const catalog::SettingsStore store(settingsPath);
+  platform::PrepareScreenScale(argc, argv, store.Read().sizePercent);
   QApplication app(argc, argv);
+  platform::RestoreScaleEnvironment();
   Q_INIT_RESOURCE(images);  // pictures compiled into the program's library
   QApplication::setApplicationName(QStringLiteral("caminal18_19"));
   // No display name: Qt would add " — <name>" to every window title the screens set.
@@ -26,10 +35,6 @@ int main(int argc, char** argv) {
 
   MessageBoxReporter reporter;
   SharedData data(reporter);
-  const QString settingsPath = qEnvironmentVariableIsSet("CAMINAL_SETTINGS_FILE")
-                                   ? qEnvironmentVariable("CAMINAL_SETTINGS_FILE")
-                                   : catalog::SettingsStore::DefaultPath();
-  const catalog::SettingsStore store(settingsPath);
 
   CommandLine args;
   const QStringList argv_ = QApplication::arguments();

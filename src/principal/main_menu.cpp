@@ -25,10 +25,12 @@
 #include "aviso/form4.h"
 #include "catalog/common_lines.h"
 #include "catalog/data_notes.h"
+#include "catalog/display_scale.h"
 #include "catalog/display_switch.h"
 #include "catalog/settings.h"
 #include "catalog/sprite_pack.h"
 #include "principal/form_order.h"
+#include "widgets/picture_scaling.h"
 #include "widgets/screen_kit.h"
 #include "widgets/screen_placement.h"
 
@@ -50,8 +52,8 @@ constexpr int kLabelWidth = 132;
 constexpr QRect kUpperLabel{kLabelInset, 170, kLabelWidth, 48};
 constexpr QRect kLowerLabel{kLabelInset, 510, kLabelWidth, 72};
 
-constexpr int kSettingsHeight = 396;
-constexpr int kSettingsHeightWithUpdate = 516;
+constexpr int kSettingsHeight = 466;
+constexpr int kSettingsHeightWithUpdate = 586;
 
 QRect BayRect(int bay, const QRect& inBay) { return inBay.translated((bay - 1) * kBay, 0); }
 
@@ -213,6 +215,7 @@ MenuWall::MenuWall(const QImage& tile, QWidget* parent) : QWidget(parent) {
 
 void MenuWall::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  kit::SmoothPicturesWhenEnlarged(p);
   p.drawPixmap(0, 0, tiled_);
 }
 
@@ -586,23 +589,38 @@ void Tform0::BuildSettingsPanel() {
   LabelSINO = label(panelConfigu, "LabelSINO", QRect(20, 270, 360, 22), QString());
   LabelSINO->setAlignment(Qt::AlignCenter);
 
-  ButtonGrabar = button(panelConfigu, "ButtonGrabar", QRect(40, 302, 150, 32), Text(texts::kButtonGrabar));
+  // How large the screens are drawn; like the language, it takes effect at the next start.
+  PanelTamano = new QFrame(panelConfigu);
+  PanelTamano->setObjectName(QStringLiteral("PanelTamano"));
+  PanelTamano->setGeometry(20, 298, 360, 66);
+  PanelTamano->setFrameShape(QFrame::Panel);
+  panelPalette(PanelTamano, ctx_.data.palette.sage);
+  LabelTamano = label(PanelTamano, "LabelTamano", QRect(12, 8, 336, 22), Text(texts::kLabelTamano));
+  sizeGroup_ = new QButtonGroup(this);
+  for (int i = 0; i < static_cast<int>(catalog::kSizeChoices.size()); ++i) {
+    const QRect g = i == 0 ? QRect(12, 34, 104, 24) : QRect(116 + 58 * (i - 1), 34, 58, 24);
+    const QString name = i == 0 ? QStringLiteral("sizeAuto") : QStringLiteral("size%1").arg(catalog::kSizeChoices[i]);
+    sizeButtons[i] = radio(PanelTamano, name.toLatin1().constData(), g, Text(texts::kSizeFirstChoice + i));
+    sizeGroup_->addButton(sizeButtons[i], catalog::kSizeChoices[i]);
+  }
+
+  ButtonGrabar = button(panelConfigu, "ButtonGrabar", QRect(40, 372, 150, 32), Text(texts::kButtonGrabar));
   connect(ButtonGrabar, &QPushButton::clicked, this, &Tform0::ButtonGrabarClick);
-  ButtonRetroConf = button(panelConfigu, "ButtonRetroConf", QRect(210, 302, 150, 32), Text(texts::kBack));
+  ButtonRetroConf = button(panelConfigu, "ButtonRetroConf", QRect(210, 372, 150, 32), Text(texts::kBack));
   connect(ButtonRetroConf, &QPushButton::clicked, this, &Tform0::ButtonRetroConfClick);
-  LabelReiniciar = label(panelConfigu, "LabelReiniciar", QRect(20, 344, 360, 44), Text(texts::kRestartNotice));
+  LabelReiniciar = label(panelConfigu, "LabelReiniciar", QRect(20, 414, 360, 44), Text(texts::kRestartNotice));
   LabelReiniciar->setAlignment(Qt::AlignCenter);
 
   // The data update, below the rest; the panel grows to show it once the update is offered.
-  LabelActualizar = label(panelConfigu, "LabelActualizar", QRect(20, 398, 360, 22),
+  LabelActualizar = label(panelConfigu, "LabelActualizar", QRect(20, 468, 360, 22),
                           Compose(texts::LabelActualizarCaption(), [this](int n) { return Text(n); }));
   LabelActualizar->setAlignment(Qt::AlignCenter);
-  ButActualizar = button(panelConfigu, "ButActualizar", QRect(110, 426, 180, 30), Text(texts::kButActualizar));
-  lblSize = label(panelConfigu, "lblSize", QRect(20, 464, 360, 22), QString());
+  ButActualizar = button(panelConfigu, "ButActualizar", QRect(110, 496, 180, 30), Text(texts::kButActualizar));
+  lblSize = label(panelConfigu, "lblSize", QRect(20, 534, 360, 22), QString());
   lblSize->setAlignment(Qt::AlignCenter);
   ProgressBar1 = new QProgressBar(panelConfigu);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setGeometry(40, 490, 320, 14);
+  ProgressBar1->setGeometry(40, 560, 320, 14);
   updatePanel_ = new UpdatePanel(ctx_, ButActualizar, lblSize, ProgressBar1, this);
   SetUpdateOffered(true);
   lblSize->hide();
@@ -889,7 +907,10 @@ void Tform0::LabelConfigClick() {
                       QFileInfo::exists(QString::fromStdString(ctx_.data.RootPath(SharedData::kVectorFile)));
   PanelCofigu2->setVisible(choice);
   LabelSINO->setVisible(choice);
+  LayOutSettingsPanel(choice);
   (s.animation ? si : no)->setChecked(true);
+  QAbstractButton* size = sizeGroup_->button(s.sizePercent);
+  (size ? size : sizeGroup_->button(0))->setChecked(true);
   casClick();
   siClick();
   RollPanel(true);
@@ -905,6 +926,7 @@ void Tform0::ButtonGrabarClick() {
   catalog::Settings chosen = ctx_.data.settings;  // keeps what the panel does not show
   chosen.languageIndex = std::max(0, languageGroup_->checkedId());
   chosen.animation = si->isChecked();
+  chosen.sizePercent = std::max(0, sizeGroup_->checkedId());
   switch (catalog::SaveSettings(ctx_.settingsStore, ctx_.data.settings, chosen)) {
     case catalog::SaveOutcome::Failed:
       ctx_.reporter.Message(QStringLiteral("Lo siento. No puedo grabar."));
@@ -924,8 +946,18 @@ void Tform0::ButtonGrabarClick() {
 void Tform0::SetUpdateOffered(bool offered) {
   for (QWidget* w : std::initializer_list<QWidget*>{LabelActualizar, ButActualizar, lblSize, ProgressBar1})
     w->setVisible(offered);
-  panelConfigu->resize(panelConfigu->width(), offered ? kSettingsHeightWithUpdate : kSettingsHeight);
+  panelConfigu->resize(panelConfigu->width(),
+                       (offered ? kSettingsHeightWithUpdate : kSettingsHeight) + settingsShift_);
   rollClip->resize(rollClip->width(), panelConfigu->height());
+}
+
+void Tform0::LayOutSettingsPanel(bool animationChoice) {
+  settingsShift_ = animationChoice ? 0 : -100;
+  const std::pair<QWidget*, int> below[] = {
+      {PanelTamano, 298},     {ButtonGrabar, 372},    {ButtonRetroConf, 372}, {LabelReiniciar, 414},
+      {LabelActualizar, 468}, {ButActualizar, 496}, {lblSize, 534},         {ProgressBar1, 560}};
+  for (const auto& [w, y] : below) w->move(w->x(), y + settingsShift_);
+  SetUpdateOffered(LabelActualizar->isVisibleTo(panelConfigu));
 }
 
 void Tform0::ButtonRetroConfClick() { RollPanel(false); }

@@ -112,6 +112,9 @@ class Tform0 : public QWidget {
 
   // The data update's controls on the settings panel; hidden until the update is offered.
   void SetUpdateOffered(bool offered);
+  // Moves the size choice and everything below it up into the animation choice's place when that
+  // is not offered.
+  void LayOutSettingsPanel(bool animationChoice);
 
   bool GradoMedioFirstVisit() const { return model_.gradoMedioFirstVisit; }
   void ClearGradoMedioFirstVisit() { model_.gradoMedioFirstVisit = false; }
@@ -151,6 +154,9 @@ class Tform0 : public QWidget {
   QRadioButton* si;
   QRadioButton* no;
   QLabel* LabelSINO;
+  QFrame* PanelTamano;  // how large the screens are drawn: automatic or a percentage
+  QLabel* LabelTamano;
+  QRadioButton* sizeButtons[5];  // in the order of catalog::kSizeChoices
   QPushButton* ButtonGrabar;
   QLabel* LabelReiniciar;
   QLabel* LabelActualizar;
@@ -208,6 +214,8 @@ class Tform0 : public QWidget {
   QVariantAnimation* roll_ = nullptr;
   QButtonGroup* languageGroup_;
   QButtonGroup* animationGroup_;
+  QButtonGroup* sizeGroup_;
+  int settingsShift_ = 0;  // 0, or minus the animation choice's height when it is not offered  // ids are the setting's values (0 automatic, else per cent)
   bool certificatesAvailable_ = false;
   bool exitConfirmed_ = false;
 };

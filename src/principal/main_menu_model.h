@@ -62,6 +62,8 @@ constexpr int kButActualizar = 611;
 constexpr int kBack = 82;       // BotRetroce with the animated menu, and ButtonRetroConf
 constexpr int kTerminar = 222;  // BotRetroce without it
 constexpr int kExitQuestion = 49;
+constexpr int kLabelTamano = 970;     // heading of the size choice
+constexpr int kSizeFirstChoice = 971;  // "Automático", then 100, 125, 150 and 200 per cent
 constexpr int kHelpFirstLine = 14;  // LabelAyu1..LabelAyu5 = lines 14..18
 constexpr const char* kCourse = "2018/19";
 constexpr const char* kLanguageCaptions[4] = {"Castellano", "Català/Valencià", "Galego", "Euskera"};

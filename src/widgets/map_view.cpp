@@ -6,6 +6,7 @@
 
 #include "catalog/cp1252.h"
 #include "principal/shared_data.h"
+#include "widgets/picture_scaling.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ void MapView::ClickCurrent() {
 
 void MapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  kit::SmoothPicturesWhenEnlarged(painter);
   painter.drawImage(0, 0, picture_);
 }
 

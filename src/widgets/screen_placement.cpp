@@ -17,8 +17,11 @@ Placement PlaceOnDisplay(const QRect& display, const QRect& available, int title
   const QRect area = available.isValid() ? available : display;
   if (display.width() <= kScreenWidth || display.height() <= kScreenHeight ||
       area.width() < kScreenWidth || area.height() < kScreenHeight + titleBarHeight) {
+    // Frameless, centred where the display is larger than a screen in one direction (a wide
+    // display, or one the program is enlarged to fill).
     p.frameless = true;
-    p.topLeft = display.topLeft();
+    p.topLeft = display.topLeft() + QPoint(std::max(0, (display.width() - kScreenWidth) / 2),
+                                           std::max(0, (display.height() - kScreenHeight) / 2));
     return p;
   }
   p.topLeft = QPoint(area.x() + (area.width() - kScreenWidth) / 2,

@@ -16,8 +16,10 @@ struct Placement {
 };
 
 // The rule: a display of 1024 x 768 (or one too small for a screen and its title bar) shows the
-// screen frameless from its top-left corner, as the program was designed; a larger one shows it
-// centred in the area left free by panels, title bar included, never above or left of that area.
+// screen frameless, filling it as the program was designed (centred when the display is wider or
+// taller); a larger one shows it centred in the area left free by panels, title bar included,
+// never above or left of that area. Sizes are the desktop's logical pixels after the program's
+// enlargement (catalog::ChooseScaleFactor), so an enlarged program follows the same rule.
 Placement PlaceOnDisplay(const QRect& display, const QRect& available, int titleBarHeight = 30);
 
 // Applies the rule on the display the screen would appear on (the primary one).

@@ -64,6 +64,42 @@ TEST(Settings, OddValuesInTheStoreFallBackToDefaults) {
   EXPECT_EQ(LanguageFolderFor(7), "cas/");
 }
 
+TEST(Settings, SizeIsSavedAndReadBackAndOddValuesMeanAutomatic) {
+  FixtureDir dir;
+  SettingsStore store(QString::fromStdString(dir.Path("cfg/settings.ini")));
+  Settings current{1, false};
+  for (int size : {100, 125, 150, 200, 0}) {
+    SCOPED_TRACE(size);
+    Settings chosen = current;
+    chosen.sizePercent = size;
+    EXPECT_EQ(SaveSettings(store, current, chosen), SaveOutcome::SavedAndChanged);
+    EXPECT_EQ(store.Read(), chosen);
+  }
+  for (const char* value : {"auto", "175", "-5", "abc", ""}) {
+    SCOPED_TRACE(value);
+    const auto path = dir.Write("odd.ini", std::string("[caminal]\nlanguage=2\nsize=") + value + "\n");
+    const Settings read = SettingsStore(QString::fromStdString(path)).Read();
+    EXPECT_EQ(read.sizePercent, 0);
+    EXPECT_EQ(read.languageIndex, 2);
+  }
+}
+
+// A store written by another version may hold lines this one does not know; saving keeps them.
+TEST(Settings, LinesThisVersionDoesNotKnowSurviveASave) {
+  FixtureDir dir;
+  const auto path = dir.Write("s.ini", "[caminal]\n; written by hand\nlanguage=1\ntheme=dark\nsize=150\n");
+  const SettingsStore store(QString::fromStdString(path));
+  Settings current = store.Read();
+  EXPECT_EQ(current.sizePercent, 150);
+  Settings chosen = current;
+  chosen.languageIndex = 3;
+  ASSERT_EQ(SaveSettings(store, current, chosen), SaveOutcome::SavedAndChanged);
+  const Settings read = store.Read();
+  EXPECT_EQ(read.languageIndex, 3);
+  EXPECT_EQ(read.sizePercent, 150);
+  EXPECT_EQ(read.otherLines, (QStringList{QStringLiteral("; written by hand"), QStringLiteral("theme=dark")}));
+}
+
 namespace {
 
 class FakeDisplay : public DisplayService {

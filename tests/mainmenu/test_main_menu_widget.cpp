@@ -428,8 +428,9 @@ TEST_F(MenuTest, TheExitButtonAsksTooWithoutTheAnimatedMenu) {
 }
 
 TEST_F(MenuTest, SettingsSave) {
-  // 0: the same values again; 1: a new language; 2: a new language with nowhere to write.
-  for (int c = 0; c < 3; ++c) {
+  // 0: the same values again; 1: a new language; 2: a new language with nowhere to write;
+  // 3: a new size of the screens.
+  for (int c = 0; c < 4; ++c) {
     SCOPED_TRACE(c);
     FixtureDir dir;
     if (c != 2) {
@@ -457,7 +458,10 @@ TEST_F(MenuTest, SettingsSave) {
     EXPECT_TRUE(m.cas->isChecked());
     EXPECT_EQ(m.LabelIdiomaSel->text(), QStringLiteral("Castellano"));
     EXPECT_TRUE(m.no->isChecked());
-    if (c != 0) {
+    EXPECT_TRUE(m.sizeButtons[0]->isChecked()) << "automatic when the store says nothing";
+    if (c == 3) {
+      QTest::mouseClick(m.sizeButtons[3], Qt::LeftButton, {}, QPoint(8, m.sizeButtons[3]->height() / 2));
+    } else if (c != 0) {
       QTest::mouseClick(m.cat, Qt::LeftButton, {}, QPoint(8, m.cat->height() / 2));
       EXPECT_EQ(m.LabelIdiomaSel->text(), QStringLiteral("Català/Valencià"));
     }
@@ -478,6 +482,17 @@ TEST_F(MenuTest, SettingsSave) {
         EXPECT_EQ(r.messages, QStringList{QStringLiteral("Lo siento. No puedo grabar.")});
         EXPECT_EQ(d.settings.languageIndex, 1) << "the choice is kept for the rest of the run";
         break;
+      case 3: {  // the size: written, the restart notice, shown checked next time
+        EXPECT_EQ(r.messages, QStringList{d.Text(607)});
+        catalog::Settings expected{0, false};
+        expected.sizePercent = 150;
+        EXPECT_EQ(store->Read(), expected);
+        QTest::mouseClick(m.LabelConfig, Qt::LeftButton);
+        EXPECT_TRUE(m.sizeButtons[3]->isChecked());
+        EXPECT_EQ(m.sizeButtons[3]->text(), d.Text(974));
+        m.ButtonRetroConfClick();
+        break;
+      }
     }
     EXPECT_TRUE(m.isVisible());
   }
@@ -503,6 +518,14 @@ TEST_F(MenuTest, SettingsPanelOffersTheAnimationOnlyWithBothGraphicsFiles) {
     EXPECT_EQ(m.LabelIdiomaSel->text(), QStringLiteral("Galego"));
     EXPECT_TRUE(m.si->isChecked());
     EXPECT_EQ(m.LabelSINO->text(), T(141));
+    // The size choice takes the animation's place when that is not offered; nothing overlaps.
+    if (c.offered)
+      EXPECT_GT(m.PanelTamano->y(), m.LabelSINO->geometry().bottom());
+    else
+      EXPECT_EQ(m.PanelTamano->y(), m.PanelCofigu2->y());
+    EXPECT_LT(m.PanelTamano->geometry().bottom(), m.ButtonGrabar->y());
+    EXPECT_LE(m.ProgressBar1->geometry().bottom(), m.panelConfigu->height());
+    EXPECT_LE(m.rollClip->geometry().bottom(), m.height());
     m.ButtonRetroConfClick();
     EXPECT_FALSE(m.panelConfigu->isVisibleTo(&m));
   }

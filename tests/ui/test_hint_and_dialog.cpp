@@ -126,6 +126,45 @@ TEST(HintBubble, TheBubbleStartsBelowAShortControlAndStaysOnTheDisplay) {
   bubble.hide();
 }
 
+// Wherever the bubble has to go to stay on the display, its tail points at the control.
+TEST(HintBubble, TheTailPointsAtTheControlWhereverTheBubbleIsPlaced) {
+  const QRect display(0, 0, 1024, 768);
+  const QSize size(200, 60);
+  struct Case {
+    const char* what;
+    QRect control;
+    QPoint pointer;
+    bool tailBelow;
+  } cases[] = {
+      {"room everywhere: below, tail at the left", {100, 170, 132, 48}, {150, 180}, false},
+      {"pushed back from the right edge", {900, 170, 120, 48}, {1010, 180}, false},
+      {"at the bottom: above the control", {100, 700, 132, 48}, {150, 710}, true},
+      {"bottom right corner", {880, 700, 140, 48}, {1015, 720}, true},
+      {"a tall list near the bottom: above the pointer", {600, 300, 400, 460}, {980, 740}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TMonHint::Place p = TMonHint::PlaceFor(c.control, c.pointer, size, display);
+    EXPECT_TRUE(display.contains(p.where));
+    EXPECT_EQ(p.shape.tailBelow, c.tailBelow);
+    // The tip is within a few pixels of the pointer's column, or as near as the corners allow.
+    const int tipX = p.where.x() + p.shape.tipX;
+    const bool cornered = p.shape.tipX == TMonHint::kTipInset || p.shape.tipX == size.width() - TMonHint::kTipInset;
+    if (!cornered) EXPECT_NEAR(tipX, c.pointer.x(), 5);
+    EXPECT_LE(std::abs(tipX - c.pointer.x()), 25);
+    // The tip is on the control's side of the bubble and the bubble does not cover the pointer.
+    const QRegion region = TMonHint::BubbleRegion(size, p.shape).translated(p.where.topLeft());
+    const int tipY = c.tailBelow ? p.where.bottom() - 1 : p.where.top() + 1;
+    EXPECT_TRUE(region.contains(QPoint(tipX, tipY)));
+    EXPECT_FALSE(p.where.contains(c.pointer));
+    if (c.control.height() <= 80) EXPECT_FALSE(p.where.intersects(c.control));
+    // The text stays in the body, clear of the tail.
+    const QRect text = TMonHint::TextArea(size, p.shape).translated(p.where.topLeft());
+    EXPECT_TRUE(c.tailBelow ? text.bottom() < p.where.bottom() - TMonHint::kTail
+                            : text.top() > p.where.top() + TMonHint::kTail);
+  }
+}
+
 TEST(HintBubble, ListsTablesAndTextBoxesShowTheirHintsOverTheirInnerArea) {
   HintManager hints;
   QWidget window;
@@ -151,12 +190,18 @@ TEST(HintBubble, ListsTablesAndTextBoxesShowTheirHintsOverTheirInnerArea) {
   }
 }
 
-TEST(HintBubble, RegionHasTheTailAtTheTopLeftAndTheBodyBelow) {
+TEST(HintBubble, RegionHasTheTailWhereItsShapeSaysAndTheBody) {
   const QRegion r = TMonHint::BubbleRegion(QSize(120, 60));
   EXPECT_TRUE(r.contains(QPoint(23, 3)));    // tip of the tail
   EXPECT_FALSE(r.contains(QPoint(60, 5)));   // above the body, away from the tail
   EXPECT_TRUE(r.contains(QPoint(60, 40)));   // body
   EXPECT_FALSE(r.contains(QPoint(1, 21)));   // rounded corner
+  // Tail at the right, underneath: the body is on top and the corners stay round.
+  const QRegion below = TMonHint::BubbleRegion(QSize(120, 60), {100, true});
+  EXPECT_TRUE(below.contains(QPoint(100, 57)));
+  EXPECT_FALSE(below.contains(QPoint(23, 57)));
+  EXPECT_TRUE(below.contains(QPoint(60, 20)));
+  EXPECT_FALSE(below.contains(QPoint(118, 39)));
 }
 
 TEST(HintBubble, ControlHintsUseTheBubbleAndTheFirstPaintSetsTheDelay) {
@@ -194,7 +239,8 @@ TEST(ScreenPlacement, FramelessOnASmallDisplayCentredAndWholeOnALargerOne) {
       {"800 x 600: from the corner", {0, 0, 800, 600}, {0, 0, 800, 600}, true, {0, 0}},
       {"1280 x 1024: centred, title bar included", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, false, {128, 113}},
       {"1280 x 1024 with a top panel", {0, 0, 1280, 1024}, {0, 30, 1280, 994}, false, {128, 128}},
-      {"1280 x 800: too low for the title bar, frameless", {0, 0, 1280, 800}, {0, 0, 1280, 780}, true, {0, 0}},
+      {"1280 x 800: too low for the title bar, frameless and centred", {0, 0, 1280, 800}, {0, 0, 1280, 780}, true, {128, 16}},
+      {"1920 x 1080 enlarged to its full height: 1365 x 768, centred", {0, 0, 1365, 768}, {0, 0, 1365, 740}, true, {170, 0}},
       {"a second display on the right", {1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}, false, {2048, 113}},
   };
   for (const auto& c : cases) {
