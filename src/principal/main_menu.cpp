@@ -957,7 +957,10 @@ void Tform0::LayOutSettingsPanel(bool animationChoice) {
       {PanelTamano, 298},     {ButtonGrabar, 372},    {ButtonRetroConf, 372}, {LabelReiniciar, 414},
       {LabelActualizar, 468}, {ButActualizar, 496}, {lblSize, 534},         {ProgressBar1, 560}};
   for (const auto& [w, y] : below) w->move(w->x(), y + settingsShift_);
-  SetUpdateOffered(LabelActualizar->isVisibleTo(panelConfigu));
+  const bool updateOffered = LabelActualizar->isVisibleTo(panelConfigu);
+  panelConfigu->resize(panelConfigu->width(),
+                       (updateOffered ? kSettingsHeightWithUpdate : kSettingsHeight) + settingsShift_);
+  rollClip->resize(rollClip->width(), panelConfigu->height());
 }
 
 void Tform0::ButtonRetroConfClick() { RollPanel(false); }

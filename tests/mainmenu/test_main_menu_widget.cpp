@@ -529,7 +529,8 @@ TEST_F(MenuTest, SettingsPanelOffersTheAnimationOnlyWithBothGraphicsFiles) {
     m.ButtonRetroConfClick();
     EXPECT_FALSE(m.panelConfigu->isVisibleTo(&m));
   }
-  // The update button is offered; the progress shows only while the updater downloads.
+  // The update button is offered; the progress shows only while the updater downloads (also after
+  // the panel was laid out again for the animation choice).
   m.LabelConfigClick();
   EXPECT_TRUE(m.ButActualizar->isVisibleTo(&m));
   EXPECT_FALSE(m.ProgressBar1->isVisibleTo(&m));
