@@ -481,6 +481,13 @@ bool TCertifica::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TCertifica::BotRetrocederFPClick() {
+  // Opened at a certificate by another screen: back there.
+  if (ctx_.nav.OpenedByAnother(this)) {
+    model_.BackClick();
+    ApplyState();
+    ctx_.nav.ReturnToOpener(this);
+    return;
+  }
   if (model_.BackClick() == CertificateBrowser::BackResult::Leave) {
     ApplyState();
     Leave();
@@ -490,6 +497,30 @@ void TCertifica::BotRetrocederFPClick() {
 }
 
 void TCertifica::Leave() { ctx_.nav.Back(this); }
+
+bool TCertifica::OpenTitle(int line) {
+  const certifi::CertificateData& data = ctx_.data.certificates;
+  if (line < 1 || line > data.certificaCount || data.IsHeader(line)) return false;
+  const char family = data.FamilyChar(line);
+  int group = 0;
+  for (int g = 1; g <= certifi::kGroups && group == 0; ++g)
+    if (family != ' ' && data.groupCodes[static_cast<size_t>(g)].find(family) != std::string::npos) group = g;
+  if (group == 0) return false;
+  // From wherever the screen was: the groups again, then the path a student's clicks take.
+  model_.GroupLocked = false;
+  ListSelFpMouseUp(group - 1);
+  const auto& families = model_.FamilyLines;
+  const auto f = std::find_if(families.begin(), families.end(), [&](int h) { return data.FamilyChar(h) == family; });
+  if (f == families.end()) return false;
+  const int familyRow = static_cast<int>(f - families.begin());
+  ListTitFPMouseMove(familyRow);
+  if (!model_.GroupLocked) ListTitFPMouseUp(familyRow);
+  const auto& certificates = model_.CertificateLines;
+  const auto c = std::find(certificates.begin(), certificates.end(), line);
+  if (c == certificates.end()) return false;
+  ListFPExpliMouseUp(static_cast<int>(c - certificates.begin()));
+  return true;
+}
 
 void TCertifica::closeEvent(QCloseEvent* event) {
   // The program is ending: the window closes with it.

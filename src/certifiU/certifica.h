@@ -39,6 +39,11 @@ class TCertifica : public QWidget {
 
   const certifi::CertificateBrowser& model() const { return model_; }
 
+  // Another screen (the catalogue of titles) opens a certificate (its certifica line): its group,
+  // its family fixed and the certificate's details. The back button then returns there. False for
+  // a line that is no certificate or that no group lists.
+  Q_INVOKABLE bool OpenTitle(int line);
+
   // ---- controls
   QWidget* degradeMapa2;
   QLabel* TilArr;

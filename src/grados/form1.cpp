@@ -597,6 +597,24 @@ void TForm1::EnterFromMainMenu(int) {
   PanelMenu->show();
 }
 
+bool TForm1::OpenTitle(int degree) {
+  if (!u_->ValidDegree(degree)) return false;
+  EnterFromMainMenu(1);
+  BotMenuGradosClick();
+  const int branch = u_->Record(degree).branch;
+  if (branch >= 1 && branch <= 5) ListramasClick(branch - 1);
+  for (size_t r = 0; r < RowDegree.size(); ++r)
+    if (RowDegree[r] == degree) {
+      listgrados->selectRow(static_cast<int>(r));
+      listgrados->scrollToItem(listgrados->item(static_cast<int>(r), 0));
+      break;
+    }
+  PickedFromUniversity = false;
+  DoublesView = false;
+  SelectDegree(degree);
+  return true;
+}
+
 std::vector<std::string> TForm1::CatalogueSummary(int degree) const {
   return grados::RequirementsSummary(*u_, degree, text_, true);
 }
@@ -796,6 +814,12 @@ void TForm1::FillTree(const grados::DegreeTree& tree) {
 }
 
 void TForm1::ButtonRetroNClick() {
+  // Opened at a degree by another screen: the browser's back returns there.
+  if (ctx_.nav.OpenedByAnother(this)) {
+    HideStarMap();
+    ctx_.nav.ReturnToOpener(this);
+    return;
+  }
   if (!BranchesShown) {
     BotMenuGradosClick();
     return;
@@ -1109,6 +1133,13 @@ void TForm1::BotImprimirNClick() {
 // =================================================================== back
 
 void TForm1::BotRetrocederClick() {
+  // Opened at a degree by another screen: back there, unless the student went on to masters or
+  // the arts, which step back as usual.
+  if (!MastersView && !ArtsView && ctx_.nav.OpenedByAnother(this)) {
+    HideStarMap();
+    ctx_.nav.ReturnToOpener(this);
+    return;
+  }
   PanelMenu2->hide();
   PanelMenu4->hide();
   ShowMarksLabel(false);

@@ -61,6 +61,11 @@ class TForm1 : public QWidget {
   // Called by the main menu before the screen is shown: the topic menu, nothing else.
   Q_INVOKABLE void EnterFromMainMenu(int door);
 
+  // Another screen (the catalogue of titles) opens the degree browser at one degree: its branch's
+  // degrees with the degree picked and its universities shown. The back button then returns there.
+  // False for a number that is no degree.
+  Q_INVOKABLE bool OpenTitle(int degree);
+
   // The requirements summary of a degree as the catalogue of titles wants it (up to text line
   // 730), lines of at most 60 characters.
   std::vector<std::string> CatalogueSummary(int degree) const;

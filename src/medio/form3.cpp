@@ -579,6 +579,22 @@ void TForm3::EnterTitleList() {
   if (!isVisible()) ctx_.nav.Show(ScreenId::GradoMedio);
 }
 
+bool TForm3::OpenTitle(int title) {
+  const catalog::TitleFile& fp2 = ctx_.data.fpMedium.fp2;
+  if (title < 1 || title > fp2.count || fp2.lines[title].empty() || fp2.lines[title][0] == '-') return false;
+  ctx_.data.startGMQuestionnaire = false;
+  questionnaire_ = false;
+  HideQuestionnaire();
+  StopHelicopter();
+  botTit2Click();
+  model_->ChooseTitle(title);
+  listSelFP->clear();
+  StartStars();
+  ApplyState();
+  StartBlink();
+  return true;
+}
+
 void TForm3::EnterPlaces() {
   questionnaire_ = false;
   firstVisit_ = false;
@@ -915,6 +931,16 @@ void TForm3::rejaDblClick(int row) {
 
 void TForm3::BotRetrocederFPClick() {
   degradeMapa2->show();
+  // Opened at a title by another screen: from the title (its map, requirements, jobs or modules),
+  // back there.
+  const auto& shown = model_->Show();
+  if (model_->TitlePath() && shown.detailButtons && !shown.grid && !shown.choicePanel &&
+      ctx_.nav.OpenedByAnother(this)) {
+    StopStars();
+    TimerParpadeo.stop();
+    ctx_.nav.ReturnToOpener(this);
+    return;
+  }
   const bool titleView = model_->TitlePath() && model_->Show().map;
   model_->Back();
   if (titleView || !model_->Show().map) StopStars();

@@ -49,6 +49,10 @@ class TForm3 : public QWidget {
   Q_INVOKABLE void EnterFromMainMenu(int door);
   // Straight to the family groups (the assistant's titles button).
   Q_INVOKABLE void EnterTitleList();
+  // Another screen (the catalogue of titles) opens a title of fp2: the title with its stars, as
+  // picked from the title list. The back button then returns there. False for a line that is no
+  // title.
+  Q_INVOKABLE bool OpenTitle(int title);
   // Straight to the map of places.
   Q_INVOKABLE void EnterPlaces();
   // The Grado Medio questionnaire (the ESO screen sets StartGMQuestionnaire and shows the screen;

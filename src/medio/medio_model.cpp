@@ -159,11 +159,15 @@ void MedioModel::ChooseTitle(int title, bool fromQuestionnaire) {
 // ------------------------------------------------------------------ title details
 
 std::vector<std::string> MedioModel::RequirementLines(int title) const {
-  const catalog::TitleFile& f = t_.gm.fp2;
+  return medio::RequirementLines(t_.gm.fp2, informa_, informaCount_, title);
+}
+
+std::vector<std::string> RequirementLines(const catalog::TitleFile& f, const catalog::FixedTextTable& informa,
+                                          int informaCount, int title) {
   const char* tag = "13";
   if (f.thirdSection != 0 && title >= f.thirdSection) tag = "23";
   else if (f.secondSection != 0 && title >= f.secondSection) tag = "22";
-  return catalog::TaggedTexts(informa_, informaCount_, tag);
+  return catalog::TaggedTexts(informa, informaCount, tag);
 }
 
 std::vector<std::string> MedioModel::JobLines(int title) const {

@@ -29,6 +29,11 @@ struct Sheet {
   std::vector<int> bold;
 };
 
+// A Grado Medio title's access requirements: the informa_l texts tagged "13", "22" or "23" for
+// the title's section of fp2 (before the second, inside it, from the third on).
+std::vector<std::string> RequirementLines(const catalog::TitleFile& fp2, const catalog::FixedTextTable& informa,
+                                          int informaCount, int title);
+
 // What the screen shows; each flag stands for one control or a group of them.
 struct Visible {
   bool modeButtons = false;    // botTit2, botLug2, botSalir

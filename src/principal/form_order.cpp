@@ -7,6 +7,7 @@
 #include "asistente/form5.h"
 #include "aviso/form4.h"
 #include "bienvenidaU/bienvenida.h"
+#include "catU/formcat.h"
 #include "certifiU/certifica.h"
 #include "est_grados/form_est_gra.h"
 #include "estadistica/estadisticas.h"
@@ -60,6 +61,8 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TCertifica(ctx); }, true});
   order.push_back({16, 90, ScreenId::Professions, "profe",
                    [](AppContext& ctx) -> QWidget* { return new Tprofe(ctx); }, true});
+  order.push_back({17, 100, ScreenId::Catalogue, "FormCat",
+                   [](AppContext& ctx) -> QWidget* { return new TFormCat(ctx); }, false});
   order.push_back({18, 0, ScreenId::Lomce, "Flomce",
                    [](AppContext& ctx) -> QWidget* { return new TFlomce(ctx); }, true});
   return order;

@@ -16,7 +16,7 @@ void Navigator::Show(ScreenId id, QWidget* from) {
 bool Navigator::EnterAsDoor(ScreenId id, int door, QWidget* from) {
   QWidget* screen = Get(id);
   if (!screen) return false;
-  returns_.erase(id);
+  returns_.erase(id);  // a door starts afresh
   if (screen->metaObject()->indexOfMethod("EnterFromMainMenu(int)") >= 0)
     QMetaObject::invokeMethod(screen, "EnterFromMainMenu", Qt::DirectConnection, Q_ARG(int, door));
   Show(id, from);
@@ -27,6 +27,12 @@ ScreenId Navigator::BackTarget() const {
   if (data_.inAssistant && Has(ScreenId::Assistant)) return ScreenId::Assistant;
   if (data_.animationOn && Has(ScreenId::AnimatedMenu)) return ScreenId::AnimatedMenu;
   return ScreenId::MainMenu;
+}
+
+std::optional<ScreenId> Navigator::IdOf(const QWidget* screen) const {
+  for (const auto& [id, widget] : screens_)
+    if (screen && widget == screen) return id;
+  return std::nullopt;
 }
 
 bool Navigator::EnterBasicaTitle(int titleNumber, QWidget* from, std::optional<ScreenId> returnTo) {
@@ -50,18 +56,50 @@ std::optional<ScreenId> Navigator::ReturnOf(ScreenId id) const {
   return it->second;
 }
 
+namespace {
+// The invokable a screen offers to be opened at one of its studies.
+const char* TitleEntry(const QWidget* screen) {
+  if (!screen) return nullptr;
+  if (screen->metaObject()->indexOfMethod("OpenTitle(int)") >= 0) return "OpenTitle";
+  if (screen->metaObject()->indexOfMethod("EnterAtTitle(int)") >= 0) return "EnterAtTitle";
+  return nullptr;
+}
+}  // namespace
+
+bool Navigator::CanOpenTitle(ScreenId id) const { return TitleEntry(Get(id)) != nullptr; }
+
+bool Navigator::OpenTitle(ScreenId id, int number, QWidget* from) {
+  QWidget* screen = Get(id);
+  const char* entry = TitleEntry(screen);
+  if (!entry) return false;
+  bool opened = false;
+  QMetaObject::invokeMethod(screen, entry, Qt::DirectConnection, Q_RETURN_ARG(bool, opened), Q_ARG(int, number));
+  if (!opened) return false;
+  const auto opener = IdOf(from);
+  if (opener && *opener != id) returns_[id] = *opener;
+  else returns_.erase(id);
+  Show(id, from);
+  return true;
+}
+
+bool Navigator::OpenedByAnother(const QWidget* screen) const {
+  const auto id = IdOf(screen);
+  return id && returns_.count(*id) != 0;
+}
+
+bool Navigator::ReturnToOpener(QWidget* from) {
+  const auto id = IdOf(from);
+  if (!id) return false;
+  auto r = returns_.find(*id);
+  if (r == returns_.end()) return false;
+  const ScreenId target = r->second;
+  returns_.erase(r);
+  if (!Has(target)) return false;
+  Show(target, from);
+  return true;
+}
+
 void Navigator::Back(QWidget* from) {
-  for (auto it = screens_.begin(); from && it != screens_.end(); ++it) {
-    if (it->second != from) continue;
-    auto r = returns_.find(it->first);
-    if (r == returns_.end()) break;
-    const ScreenId target = r->second;
-    returns_.erase(r);
-    if (Has(target)) {
-      Show(target, from);
-      return;
-    }
-    break;
-  }
+  if (ReturnToOpener(from)) return;
   Show(BackTarget(), from);
 }

@@ -51,14 +51,33 @@ class Navigator {
   // The return set for `id`, if any (not consumed).
   std::optional<ScreenId> ReturnOf(ScreenId id) const;
 
+  // Opens a screen at one of its studies for another screen (the catalogue of titles opens a
+  // degree, a Grado Superior, Grado Medio or FP Básica title or a certificate this way). A screen
+  // that can be opened so offers an invokable `bool OpenTitle(int number)` (the degree, title or
+  // certificate number of its own tables). The screen's way back then returns to `from`, once.
+  // False, and nothing shown, when the screen is missing, offers no such way or refuses the number.
+  bool OpenTitle(ScreenId id, int number, QWidget* from);
+  // Whether a screen is there and can be opened at a study.
+  bool CanOpenTitle(ScreenId id) const;
+  // A screen opened at a study by another one: shows that one again, hides `from` and forgets the
+  // link. False (nothing done) when `from` was not opened that way. Screens whose back button
+  // steps through levels call it first, so the student returns where the study was picked.
+  bool ReturnToOpener(QWidget* from);
+  // Whether `screen` was opened at a study and its way back leads to the opener.
+  bool OpenedByAnother(const QWidget* screen) const;
+
   // Where a screen's back action leads: the assistant when the screen was reached from it, the
   // animated menu when it is on, otherwise the main menu.
   ScreenId BackTarget() const;
-  // Hides `from` and shows the back target (or the return set for `from`, which is then used up).
+  // Hides `from` and shows the back target (or the return set for `from`, which is then used up:
+  // the opener, for a screen opened at a study).
   void Back(QWidget* from);
+
+  // The id a screen is registered under; nullopt for a widget that is no screen.
+  std::optional<ScreenId> IdOf(const QWidget* screen) const;
 
  private:
   SharedData& data_;
   std::map<ScreenId, QWidget*> screens_;
-  std::map<ScreenId, ScreenId> returns_;
+  std::map<ScreenId, ScreenId> returns_;  // opened screen -> the screen its back action returns to
 };

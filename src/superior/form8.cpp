@@ -568,6 +568,17 @@ void TForm8::MenuFP1Click() {
   Apply();
 }
 
+bool TForm8::OpenTitle(int title) {
+  const catalog::TitleFile& fp = ctx_.data.university.fp;
+  if (title < 1 || title > fp.count || fp.lines[title].empty() || fp.lines[title][0] == '-') return false;
+  EnterFromMainMenu(3);
+  model_.MenuFP1Click();
+  model_.FromGrid = true;
+  model_.FromGridTitle = title;
+  ListTitFPClick(-1);
+  return true;
+}
+
 void TForm8::MenuFP2Click() {
   model_.MenuFP2Click();
   mapa->RestorePicture();
@@ -679,6 +690,13 @@ void TForm8::BotImprimirClick() { Do(model_.BotImprimirClick(PickedPlace())); }
 
 void TForm8::BotRetrocederFPClick() {
   PanelImp->Cancel();
+  // Opened at a title by another screen: from the title's menu, back there.
+  const superior::View& v = model_.view();
+  if (v.panelFpTit && !v.map && !v.reja && !v.listSelLugFP && ctx_.nav.OpenedByAnother(this)) {
+    TimerParpadeo.stop();
+    ctx_.nav.ReturnToOpener(this);
+    return;
+  }
   Do(model_.BotRetrocederFPClick(PickedPlace()));
 }
 

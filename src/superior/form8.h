@@ -49,6 +49,10 @@ class TForm8 : public QWidget {
 
   // The main menu's door (and the assistant): the start panel.
   Q_INVOKABLE void EnterFromMainMenu(int door);
+  // Another screen (the catalogue of titles) opens a title of fp: the title's menu, as a title
+  // picked from a centre grid. The back button then returns there. False for a line that is no
+  // title.
+  Q_INVOKABLE bool OpenTitle(int title);
 
   // ---- controls
   QWidget* degradeini;
