@@ -113,7 +113,7 @@ TEST_F(CatalogueScreen, EachLevelOpensItsScreenAtTheTitleAndBackReturns) {
       {Level::Superior, 'G', s->superior.get(), [this] { return s->superior->model().SelectedTitle; },
        s->superior->BotRetrocederFP},
       {Level::Medio, 'L', s->medio.get(), [this] { return s->medio->Model().SelectedTitle(); }, s->medio->BotRetrocederFP},
-      {Level::Basica, 'L', s->basica.get(), [this] { return s->basica->model().SelectedTitle; },
+      {Level::Basica, 'G', s->basica.get(), [this] { return s->basica->model().SelectedTitle; },
        s->basica->BotRetrocederFP},
       {Level::Certificates, 'L', s->certificates.get(),
        [this] {
