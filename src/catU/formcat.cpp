@@ -356,6 +356,9 @@ void TFormCat::FillLists() {
 
 void TFormCat::ListCatClick(Level level, int row) {
   if (!model_.ClickEntry(level, row)) return;
+  // One entry picked at a time: the summary is of the row highlighted.
+  for (QListWidget* list : ListCat)
+    if (list != ListOf(level)) list->clearSelection();
   ShowSummary();
 }
 

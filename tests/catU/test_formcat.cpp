@@ -69,6 +69,7 @@ TEST_F(CatalogueScreen, PickingAFamilyFillsTheFiveListsAndAnEntryShowsItsSummary
 
   ClickRow(f().ListOf(Level::Certificates), 0);
   ASSERT_TRUE(f().panelsel->isVisible());
+  EXPECT_TRUE(f().ListOf(Level::Medio)->selectedItems().isEmpty()) << "one entry highlighted at a time";
   EXPECT_LT(f().panelsel->geometry().bottom(), f().ListOf(Level::Certificates)->y()) << "above the certificates";
   EXPECT_TRUE(f().ListSel->toPlainText().contains(s->data.Text(962).trimmed())) << "the hours are approximate";
   // A click on the background closes it too.
