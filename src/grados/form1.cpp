@@ -1,5 +1,7 @@
 #include "grados/form1.h"
 
+#include "catalog/search_index.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -404,7 +406,9 @@ void TForm1::BuildControls() {
     w->setFont(w == Tree ? Arial(9 + fontAdjust) : w == Listramas ? w->font() : text10);
   }
   connect(ComboAgru, &QComboBox::activated, this, &TForm1::ComboAgruChange);
-  connect(ButtonRetroN, &QPushButton::clicked, this, &TForm1::ButtonRetroNClick);
+  connect(ButtonRetroN, &QPushButton::clicked, this, [this] {
+    if (!BackToOpener()) ButtonRetroNClick();
+  });
   connect(Listramas, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListramasClick(Listramas->row(item)); });
   connect(listgrados, &QTableWidget::cellClicked, this, [this](int row, int) { listgradosMouseUp(row); });
   connect(Tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { TreeClick(item); });
@@ -521,7 +525,7 @@ void TForm1::BuildControls() {
   connect(BotSal, &QPushButton::clicked, this, &TForm1::BotSalClick);
   connect(BotImprimirN, &QPushButton::clicked, this, &TForm1::BotImprimirNClick);
   connect(BotImprimir, &QPushButton::clicked, this, &TForm1::BotImprimirClick);
-  connect(BotRetroceder, &QPushButton::clicked, this, &TForm1::BotRetrocederClick);
+  connect(BotRetroceder, &QPushButton::clicked, this, &TForm1::BotRetrocederPressed);
   connect(BotIntUni, &QPushButton::clicked, this, &TForm1::BotIntUniMouseUp);
   connect(BotCorte, &QPushButton::clicked, this, &TForm1::BotCorteMouseUp);
   connect(BotPonde, &QPushButton::clicked, this, &TForm1::BotPondeMouseUp);
@@ -581,6 +585,7 @@ void TForm1::UpdateMenuAvailability() {
 }
 
 void TForm1::EnterFromMainMenu(int) {
+  openedAtItem_ = false;
   MastersView = ArtsView = DoublesView = OtherStudiesView = false;
   UniversityView = false;
   PrintCollect = false;
@@ -741,6 +746,59 @@ void TForm1::BotMenuGradosClick() {
   Listramas->clear();
   for (const auto& row : grados::BranchListRows(text_)) Listramas->addItem(Q(row));
   BranchesShown = true;
+}
+
+bool TForm1::EnterAtItem(int what, int item, int extra) {
+  (void)extra;
+  using catalog::SearchOpen;
+  const auto open = static_cast<SearchOpen>(what);
+  const bool degree = open == SearchOpen::Degree || open == SearchOpen::DoubleDegree;
+  if (degree && !u_->ValidDegree(item)) return false;
+  if (open == SearchOpen::ArtsTeaching && (item < 1 || item > 4)) return false;
+  if (open == SearchOpen::University && (item < 1 || item > u_->placeCount)) return false;
+  if (!degree && open != SearchOpen::Masters && open != SearchOpen::ArtsTeaching &&
+      open != SearchOpen::SportsMenu && open != SearchOpen::University)
+    return false;
+  EnterFromMainMenu(0);
+  switch (open) {
+    case SearchOpen::Degree:
+    case SearchOpen::DoubleDegree:
+      BotMenuGradosClick();
+      PickedFromUniversity = false;
+      DoublesView = false;
+      SelectDegree(item);
+      if (open == SearchOpen::DoubleDegree) BotDoblesCarMouseUp();
+      break;
+    case SearchOpen::Masters: BotMasterClick(); break;
+    case SearchOpen::ArtsTeaching: BotArtesClick(static_cast<grados::Art>(item)); break;
+    case SearchOpen::SportsMenu: BotMenuDeporClick(); break;
+    case SearchOpen::University: {
+      BotMenuUniClick();
+      mapaClick(u_->CommunityOfPlace(item));
+      for (size_t row = 0; row < PlaceOfRow.size(); ++row)
+        if (PlaceOfRow[row] == item) {
+          ListComunidad->setCurrentRow(static_cast<int>(row));
+          ListComunidadClick(static_cast<int>(row));
+          break;
+        }
+      break;
+    }
+    default: break;
+  }
+  openedAtItem_ = true;
+  return true;
+}
+
+bool TForm1::BackToOpener() {
+  if (!openedAtItem_) return false;
+  openedAtItem_ = false;
+  if (!ctx_.nav.OpenedByAnother(this)) return false;
+  BotMenuRetroClick();
+  return true;
+}
+
+void TForm1::BotRetrocederPressed() {
+  if (!BackToOpener()) BotRetrocederClick();
 }
 
 void TForm1::BotMenuRetroClick() {

@@ -60,6 +60,11 @@ class TForm1 : public QWidget {
 
   // Called by the main menu before the screen is shown: the topic menu, nothing else.
   Q_INVOKABLE void EnterFromMainMenu(int door);
+  // Called by the search before the screen is shown: a degree with its universities, a double
+  // degree's universities, the masters, an arts teaching, the sports menu or a university's
+  // degrees (`what` a catalog::SearchOpen). False when the item is not one of this screen's.
+  // The back buttons then return to the search first.
+  Q_INVOKABLE bool EnterAtItem(int what, int item, int extra);
 
   // Another screen (the catalogue of titles) opens the degree browser at one degree: its branch's
   // degrees with the degree picked and its universities shown. The back button then returns there.
@@ -177,6 +182,7 @@ class TForm1 : public QWidget {
   void BotImprimirNClick();
   void BotImprimirClick();
   void BotRetrocederClick();
+  void BotRetrocederPressed();
   void BotIntUniMouseUp();
   void BotCorteMouseUp();
   void BotPondeMouseUp();
@@ -235,4 +241,7 @@ class TForm1 : public QWidget {
   std::vector<grados::GridRow> gridRows_;  // the rows GridNotas shows
   int hoverRow_ = -1;
   int designTopSelTit_ = 0, designTopCarSel_ = 0, designTopSel_ = 0;
+  bool openedAtItem_ = false;  // shown by the search: the back buttons return there
+  // True (and the way back taken) when a back button must return to the screen that opened an item.
+  bool BackToOpener();
 };

@@ -1,5 +1,7 @@
 #include "medio/form3.h"
 
+#include "catalog/search_index.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
@@ -557,6 +559,7 @@ void TForm3::StopStars() {
 // =================================================================== ways in
 
 void TForm3::EnterFromMainMenu(int) {
+  openedAtItem_ = false;
   auto* menu = ctx_.nav.As<Tform0>(ScreenId::MainMenu);
   if (menu) {
     // The main menu's first-visit flag, or one set by SetFirstVisit (the assistant's titles button).
@@ -929,7 +932,37 @@ void TForm3::rejaDblClick(int row) {
 
 // =================================================================== back and leaving
 
+bool TForm3::EnterAtItem(int what, int item, int extra) {
+  (void)extra;
+  if (static_cast<catalog::SearchOpen>(what) != catalog::SearchOpen::GmTitle) return false;
+  questionnaire_ = false;
+  firstVisit_ = false;
+  HideQuestionnaire();
+  StopHelicopter();
+  StopStars();
+  if (!model_->OpenTitle(item)) {
+    model_->Reset();
+    ApplyState();
+    return false;
+  }
+  mapa->PanelMapa()->hide();
+  listSelFP->clear();
+  StartStars();
+  ApplyState();
+  StartBlink();
+  openedAtItem_ = true;
+  return true;
+}
+
 void TForm3::BotRetrocederFPClick() {
+  if (openedAtItem_) {
+    openedAtItem_ = false;
+    if (ctx_.nav.OpenedByAnother(this)) {
+      StopStars();
+      ctx_.nav.Back(this);
+      return;
+    }
+  }
   degradeMapa2->show();
   // Opened at a title by another screen: from the title (its map, requirements, jobs or modules),
   // back there.

@@ -47,6 +47,9 @@ class TForm3 : public QWidget {
   // ---- ways in (for the menus, the assistant and the ESO screen)
   // The main menu's door: the start view, with the helicopter on the first visit.
   Q_INVOKABLE void EnterFromMainMenu(int door);
+  // The search: a Grado Medio title with its menu (`what` a catalog::SearchOpen). False when the
+  // item is not one of this screen's. The back button then returns to the search first.
+  Q_INVOKABLE bool EnterAtItem(int what, int item, int extra);
   // Straight to the family groups (the assistant's titles button).
   Q_INVOKABLE void EnterTitleList();
   // Another screen (the catalogue of titles) opens a title of fp2: the title with its stars, as
@@ -175,6 +178,7 @@ class TForm3 : public QWidget {
   std::unique_ptr<medio::MedioModel> model_;
   std::unique_ptr<medio::GmQuestionnaireFlow> cues_;
   bool firstVisit_ = true;
+  bool openedAtItem_ = false;  // shown by the search: the back button returns there
   bool questionnaire_ = false;
   bool titlePicked_ = false;
   int blink_ = 0;

@@ -442,6 +442,16 @@ void MedioModel::ToggleAllLevels() {
   RunPlaceList(false, nullptr);
 }
 
+bool MedioModel::OpenTitle(int title) {
+  if (title < 1 || title > t_.gm.fp2.count) return false;
+  const std::string& line = t_.gm.fp2.lines[title];
+  if (line.empty() || line[0] == '-') return false;
+  Reset();
+  gridDoubleClick_ = true;
+  gridRows_.assign(1, catalog::CentreRow{std::string(), std::string(), title});
+  return GridDoubleClick(0) == title;
+}
+
 int MedioModel::GridDoubleClick(int r) {
   if (!gridDoubleClick_) return 0;
   const int title = r >= 0 && r < static_cast<int>(gridRows_.size()) ? gridRows_[static_cast<size_t>(r)].title : 0;

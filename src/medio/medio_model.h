@@ -140,6 +140,9 @@ class MedioModel {
   void ToggleAllLevels();              // BotTodoFPClick
   // rejaDblClick on row r: the title it opens, 0 when nothing happens.
   int GridDoubleClick(int r);
+  // Opened from outside the screen (the search): title t of fp2 with its menu, as a double-click
+  // in a centre grid opens it. False for a line that is not a title.
+  bool OpenTitle(int title);
   // BotImprimirClick in places first: the places sheet, or nothing.
   std::optional<Sheet> PlacesSheet();
 

@@ -8,6 +8,7 @@
 #include "aviso/form4.h"
 #include "bienvenidaU/bienvenida.h"
 #include "catU/formcat.h"
+#include "busqueda/search_screen.h"
 #include "certifiU/certifica.h"
 #include "est_grados/form_est_gra.h"
 #include "estadistica/estadisticas.h"
@@ -65,6 +66,9 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TFormCat(ctx); }, false});
   order.push_back({18, 0, ScreenId::Lomce, "Flomce",
                    [](AppContext& ctx) -> QWidget* { return new TFlomce(ctx); }, true});
+  // Last: the search indexes the tables every screen before it has loaded.
+  order.push_back({19, 0, ScreenId::Search, "Busqueda",
+                   [](AppContext& ctx) -> QWidget* { return new TSearchScreen(ctx); }, false});
   return order;
 }
 

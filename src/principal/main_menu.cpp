@@ -1,5 +1,9 @@
 #include "principal/main_menu.h"
 
+#include <QStyle>
+
+#include "catalog/search_index.h"
+
 #include "principal/update_panel.h"
 
 #include <QApplication>
@@ -413,6 +417,17 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   BotRetroce->setCursor(Qt::PointingHandCursor);
   connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
 
+  // The search, on the floor of the lower doorways beside the way out.
+  BotBuscar = new QPushButton(this);
+  BotBuscar->setObjectName(QStringLiteral("BotBuscar"));
+  BotBuscar->setGeometry(300, 720, 424, 34);
+  BotBuscar->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  BotBuscar->setCursor(Qt::PointingHandCursor);
+  BotBuscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  BotBuscar->setText(Text(catalog::searchlines::kMenuEntry) + QStringLiteral("   (Ctrl+F)"));
+  BotBuscar->hide();
+  connect(BotBuscar, &QPushButton::clicked, this, &Tform0::BotBuscarClick);
+
   BuildHelpPanel();
   BuildSettingsPanel();
   UpdateExitButton();
@@ -637,7 +652,10 @@ QLabel* Tform0::DoorLabel(int door) const {
   return it == doorLabels.end() ? nullptr : it->second;
 }
 
+void Tform0::BotBuscarClick() { ctx_.nav.EnterAsDoor(ScreenId::Search, 0, this); }
+
 void Tform0::UpdateDoorAvailability() {
+  BotBuscar->setVisible(ctx_.nav.Has(ScreenId::Search));
   for (const auto& door : Doors()) {
     const bool available = ctx_.nav.Has(door.target);
     model_.SetDoorAvailable(door.number, available);

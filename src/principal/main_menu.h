@@ -138,6 +138,7 @@ class Tform0 : public QWidget {
   QLabel* LabelDatos = nullptr;  // what is real and what is illustrative in the data
   QLabel* LabelDatosMenu = nullptr;  // the same, always on the wall
   QPushButton* BotRetroce;
+  QPushButton* BotBuscar = nullptr;  // the search over every study (shown when the program has it)
   mainmenu::ZoomLayer* zoomLayer;
 
   QWidget* rollClip;  // holds the settings panel; the roll grows it, so the panel shows as it rolls
@@ -173,6 +174,7 @@ class Tform0 : public QWidget {
   void LabelDejarClick();
   void LabelConfigClick();
   void BotRetroceClick();
+  void BotBuscarClick();
   void casClick();
   void siClick();
   void ButtonGrabarClick();

@@ -23,6 +23,20 @@ bool Navigator::EnterAsDoor(ScreenId id, int door, QWidget* from) {
   return true;
 }
 
+bool Navigator::ShowAt(ScreenId id, int what, int item, int extra, QWidget* from) {
+  QWidget* screen = Get(id);
+  if (!screen || screen->metaObject()->indexOfMethod("EnterAtItem(int,int,int)") < 0) return false;
+  bool shown = false;
+  QMetaObject::invokeMethod(screen, "EnterAtItem", Qt::DirectConnection, Q_RETURN_ARG(bool, shown), Q_ARG(int, what),
+                            Q_ARG(int, item), Q_ARG(int, extra));
+  if (!shown) return false;
+  const std::optional<ScreenId> opener = IdOf(from);
+  if (opener && *opener != id) returns_[id] = *opener;
+  else returns_.erase(id);
+  Show(id, from);
+  return true;
+}
+
 ScreenId Navigator::BackTarget() const {
   if (data_.inAssistant && Has(ScreenId::Assistant)) return ScreenId::Assistant;
   if (data_.animationOn && Has(ScreenId::AnimatedMenu)) return ScreenId::AnimatedMenu;

@@ -11,7 +11,7 @@ class SharedData;
 enum class ScreenId {
   AnimatedMenu, MainMenu, Bridges, Statistics, DegreeStatistics, StarMap, Degrees, GradoSuperior,
   Advice, EsoItineraries, Assistant, GradoMedio, Dialog, FpBasica, Certificates, Professions,
-  Catalogue, Lomce
+  Catalogue, Lomce, Search
 };
 
 class Navigator {
@@ -65,6 +65,12 @@ class Navigator {
   bool ReturnToOpener(QWidget* from);
   // Whether `screen` was opened at a study and its way back leads to the opener.
   bool OpenedByAnother(const QWidget* screen) const;
+  // Shows a screen at one of its items (the search opens its results this way). A screen that can
+  // offers an invokable `bool EnterAtItem(int what, int item, int extra)`, `what` being the
+  // catalog::SearchOpen of the item; it is called before the screen is shown, and the screen's
+  // next back action then leads to the screen `from` is (SetReturn). False, and nothing shown,
+  // when the screen is not there, cannot show items or does not know this one.
+  bool ShowAt(ScreenId id, int what, int item, int extra, QWidget* from);
 
   // Where a screen's back action leads: the assistant when the screen was reached from it, the
   // animated menu when it is on, otherwise the main menu.

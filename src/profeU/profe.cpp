@@ -1,5 +1,7 @@
 #include "profeU/profe.h"
 
+#include "catalog/search_index.h"
+
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -423,7 +425,20 @@ void Tprofe::ApplyCaptions() {
   LabelTitExpli->setText(Text(646) + QLatin1Char('\n') + Text(647));
 }
 
-void Tprofe::EnterFromMainMenu(int) { BotCuestioClick(); }
+void Tprofe::EnterFromMainMenu(int) {
+  openedAtItem_ = false;
+  BotCuestioClick();
+}
+
+bool Tprofe::EnterAtItem(int what, int item, int extra) {
+  (void)extra;
+  if (static_cast<catalog::SearchOpen>(what) != catalog::SearchOpen::Profession) return false;
+  if (!model_->ShowProfession(item)) return false;
+  ctx_.data.studentHeader.clear();
+  Refresh();
+  openedAtItem_ = true;
+  return true;
+}
 
 // =================================================================== showing the state
 
@@ -734,6 +749,15 @@ void Tprofe::BotImpClick() {
 }
 
 bool Tprofe::Leave(bool fromStudiesList) {
+  if (openedAtItem_) {
+    openedAtItem_ = false;
+    if (ctx_.nav.OpenedByAnother(this)) {
+      ctx_.nav.Back(this);
+      model_->Leave();
+      Refresh();
+      return true;
+    }
+  }
   const auto question = profe::Questionnaire::Leaving(fromStudiesList, ctx_.data.inAssistant);
   if (!question.ask) {
     ctx_.nav.Back(this);

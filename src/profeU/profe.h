@@ -47,6 +47,9 @@ class Tprofe : public QWidget {
 
   // Called by the main menu before the screen is shown: the questionnaire starts from the top.
   Q_INVOKABLE void EnterFromMainMenu(int door);
+  // The search: a profession with the studies that lead to it (`what` a catalog::SearchOpen).
+  // False when the item is not a profession. Leaving then returns to the search without asking.
+  Q_INVOKABLE bool EnterAtItem(int what, int item, int extra);
 
   const profe::Questionnaire& Model() const { return *model_; }
   const catalog::ColumnTables& Tables() const { return tables_; }
@@ -131,6 +134,7 @@ class Tprofe : public QWidget {
   void FillActivityProfessions();
   // Leaves the screen (BotAcabarClick); `fromStudiesList` when a click in ListTit asked.
   bool Leave(bool fromStudiesList);
+  bool openedAtItem_ = false;  // shown by the search: leaving returns there
   int RowAt(QListWidget* list, int y) const;
   QString Text(int line) const { return ctx_.data.Text(line); }
 

@@ -308,6 +308,34 @@ void Questionnaire::ComputeResults() {
   ProfessionTick = ProfessionRows.empty() ? 0 : 1;
 }
 
+bool Questionnaire::ShowProfession(int p) {
+  if (p < 1 || p > tables_.professionCount) return false;
+  Start();
+  CardShown = false;
+  CuesShown = CuesEnabled = false;
+  NextShown = NextEnabled = false;
+  SelShown = false;
+  ResultsShown = true;
+  ++ResultSlides;
+  const catalog::Profession& profession = tables_.professions[static_cast<size_t>(p)];
+  Ranking.clear();
+  ActivityScore.fill(0);
+  for (int a = 1; a <= tables_.activityCount; ++a)
+    if (!catalog::IsNoCode(profession.code1) && tables_.activities[static_cast<size_t>(a)].code == profession.code1)
+      Ranking.push_back(a);
+  ActivityRows = {std::string(9, ' ') + T(625)};
+  if (!Ranking.empty()) ActivityRows.push_back(std::string(kFirst) + " " + ActivityName(Ranking.front()));
+  ResultProfessions = {p};
+  ProfessionRows = {std::string(), std::string(1, kBullet) + " " + ProfessionName(p)};
+  DetailsShown = true;
+  HoverFrozen = true;
+  ShowProfessionDetails(2);
+  if (!Ranking.empty()) ShowActivityDetails(2);
+  ActivityTick = Ranking.empty() ? 0 : 2;
+  ProfessionTick = 2;
+  return true;
+}
+
 void Questionnaire::ShowProfessionDetails(int row) {
   StudiesListShown = true;
   if (!DetailsShown) {

@@ -128,6 +128,11 @@ class Questionnaire {
   // What a confirmed leave hides.
   void Leave();
 
+  // ---- opened from outside the screen (the search)
+  // The results panel for profession p alone: its activity in the activities list, the profession
+  // ticked and the studies that lead to it on view. False outside the professions table.
+  bool ShowProfession(int p);
+
   // ---- the sheet
 
   Sheet BuildSheet() const;

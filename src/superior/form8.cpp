@@ -1,5 +1,7 @@
 #include "superior/form8.h"
 
+#include "catalog/search_index.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -556,6 +558,7 @@ void TForm8::PrintLastSheet() {
 
 void TForm8::EnterFromMainMenu(int) {
   entered_ = true;
+  openedAtItem_ = false;
   mapa->StopStars();
   mapa->RestorePicture();
   PanelImp->Cancel();
@@ -688,7 +691,35 @@ void TForm8::rejaDblClick(int row) {
 
 void TForm8::BotImprimirClick() { Do(model_.BotImprimirClick(PickedPlace())); }
 
+bool TForm8::EnterAtItem(int what, int item, int extra) {
+  const auto open = static_cast<catalog::SearchOpen>(what);
+  if (open != catalog::SearchOpen::GsTitle && open != catalog::SearchOpen::Town) return false;
+  entered_ = true;
+  mapa->StopStars();
+  mapa->RestorePicture();
+  PanelImp->Cancel();
+  const bool shown = open == catalog::SearchOpen::GsTitle ? model_.OpenTitle(item) : model_.OpenTown(item, extra);
+  if (!shown) {
+    model_.Enter();
+    Apply();
+    return false;
+  }
+  if (open == catalog::SearchOpen::GsTitle) TimerParpadeo.start();
+  Apply();
+  openedAtItem_ = true;
+  return true;
+}
+
 void TForm8::BotRetrocederFPClick() {
+  if (openedAtItem_) {
+    openedAtItem_ = false;
+    if (ctx_.nav.OpenedByAnother(this)) {
+      PanelImp->Cancel();
+      mapa->StopStars();
+      ctx_.nav.Back(this);
+      return;
+    }
+  }
   PanelImp->Cancel();
   // Opened at a title by another screen: from the title's menu, back there.
   const superior::View& v = model_.view();

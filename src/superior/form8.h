@@ -53,6 +53,10 @@ class TForm8 : public QWidget {
   // picked from a centre grid. The back button then returns there. False for a line that is no
   // title.
   Q_INVOKABLE bool OpenTitle(int title);
+  // The search: a title with its menu, or a town's centres at every level (`what` a
+  // catalog::SearchOpen). False when the item is not one of this screen's. The back button then
+  // returns to the search first.
+  Q_INVOKABLE bool EnterAtItem(int what, int item, int extra);
 
   // ---- controls
   QWidget* degradeini;
@@ -137,4 +141,5 @@ class TForm8 : public QWidget {
   Hooks hooks_;
   superior::SuperiorModel model_;
   bool entered_ = false;
+  bool openedAtItem_ = false;  // shown by the search: the back button returns there
 };

@@ -698,4 +698,80 @@ Effect SuperiorModel::BotRetrocederFPClick(int pickedRow) {
   return Effect::None;
 }
 
+bool SuperiorModel::OpenTitle(int title) {
+  if (title < 1 || title > t_.u.fp.count) return false;
+  const std::string& line = t_.u.fp.lines[title];
+  if (line.empty() || line[0] == '-') return false;
+  Enter();
+  v_.labelFP1 = false;
+  v_.panelFP = false;
+  v_.panelSel = v_.panelSelTit = v_.listSelFP = true;
+  TitlePath = true;
+  PlacePath = false;
+  GridDoubleClick = false;
+  FromGrid = true;
+  FromGridTitle = title;
+  ListTitFPClick(-1);
+  return true;
+}
+
+bool SuperiorModel::OpenTown(int list, int x) {
+  if (list < 1 || list > 4 || x < 1 || x > t_.u.centreCounts[static_cast<size_t>(list)]) return false;
+  const std::string& centre = t_.u.centres[static_cast<size_t>(list)][x];
+  if (centre.empty()) return false;
+  int community = 0;
+  int province = -1;
+  for (int c = 1; c <= kCommunities && community == 0; ++c) {
+    const catalog::CommunityProvinces provinces = catalog::ProvincesOf(t_.u, c);
+    for (int d = 0; d < provinces.count; ++d) {
+      const catalog::ProvinceKey key = provinces.Key(d);
+      if (key.centreList == list && key.code == centre[0]) {
+        community = c;
+        province = d;
+        break;
+      }
+    }
+  }
+  if (community == 0) return false;
+  Enter();
+  MenuFP2Click();
+  AllLevels = true;
+  const std::string area = t_.geo.CentreArea(list, x);
+  mapaClick(community);
+  if (ComarcaView) {
+    for (int v = 1; v <= t_.geo.comarcaCount; ++v)
+      if (!area.empty() && t_.geo.ComarcaCode(v) == area) {
+        if (v <= catalog::FpGeography::kComarcas) {
+          mapacClick(v);
+        } else {
+          listBarcelonaClick(v - 42);
+        }
+        break;
+      }
+    return true;
+  }
+  if (MadridView) {
+    for (int r = 1; r <= catalog::FpGeography::kMadridRegions; ++r)
+      for (int a : t_.geo.regionAreas[static_cast<size_t>(r)])
+        if (!area.empty() && t_.geo.madridAreas[static_cast<size_t>(a)].code == area) {
+          mapamClick(r);
+          return true;
+        }
+    return true;
+  }
+  ListSelLugFPClick(province);  // the province's towns
+  // The town whose run holds the centre.
+  const catalog::PlaceSelection sel = Selection();
+  const std::vector<int> centres = catalog::PlaceCentres(t_, catalog::FpLevel::Superior, sel, AllLevels);
+  int town = -1;
+  for (size_t i = 0; i < centres.size(); ++i)
+    if (centres[i] == x) {
+      for (size_t k = 0; k < Towns.size(); ++k)
+        if (static_cast<size_t>(Towns[k].start) <= i) town = static_cast<int>(k);
+      break;
+    }
+  if (town >= 0) ListSelLugFPClick(town);
+  return true;
+}
+
 }  // namespace superior

@@ -179,6 +179,14 @@ class SuperiorModel {
   Effect BotImprimirClick(int pickedRow);  // the places sheet: Print or None
   void BotAceptarClick(const std::vector<int>& communities);  // then MenuFpTit5Click again
   Effect BotRetrocederFPClick(int pickedRow);
+  // Opened from outside the screen (the search): title t of fp with its menu, as a double-click in
+  // a centre grid opens it. False for a line that is not a title.
+  bool OpenTitle(int title);
+  // Opened from outside the screen: the centres at every level of the town whose first centre is
+  // line x of lu<list> (for Catalonia and Madrid, of its comarca, district or area). False when the
+  // centre belongs to no province.
+  bool OpenTown(int list, int x);
+
   // The blink of the chosen title (200 ms); false when it stops.
   bool TimerParpadeoTick();
 
