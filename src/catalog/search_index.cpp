@@ -1,6 +1,8 @@
 #include "catalog/search_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -67,6 +69,34 @@ std::string HeaderName(const std::string& line) {
   return Trim(name);
 }
 
+// Whether two words are at most `limit` edits (a letter changed, added or dropped) apart; words
+// longer than 31 letters never are.
+bool WithinEdits(std::string_view a, std::string_view b, int limit) {
+  const int n = static_cast<int>(a.size());
+  const int m = static_cast<int>(b.size());
+  if (n > 31 || m > 31 || std::abs(n - m) > limit) return false;
+  std::array<int, 32> previous{};
+  std::array<int, 32> current{};
+  for (int j = 0; j <= m; ++j) previous[static_cast<size_t>(j)] = j;
+  for (int i = 1; i <= n; ++i) {
+    current[0] = i;
+    int best = current[0];
+    for (int j = 1; j <= m; ++j) {
+      const int cost = a[static_cast<size_t>(i - 1)] == b[static_cast<size_t>(j - 1)] ? 0 : 1;
+      current[static_cast<size_t>(j)] = std::min({previous[static_cast<size_t>(j)] + 1, current[static_cast<size_t>(j - 1)] + 1,
+                                                  previous[static_cast<size_t>(j - 1)] + cost});
+      best = std::min(best, current[static_cast<size_t>(j)]);
+    }
+    if (best > limit) return false;
+    previous = current;
+  }
+  return previous[static_cast<size_t>(m)] <= limit;
+}
+
+// The edits a query word may be away from a word of a name: none below five letters, one up to
+// seven, two from eight ("enfermeria" finds "Infermeria" and "Enfermaría").
+int EditsAllowed(size_t letters) { return letters < 5 ? 0 : letters < 8 ? 1 : 2; }
+
 }  // namespace
 
 int SearchKindHeading(SearchKind kind) {
@@ -125,11 +155,18 @@ std::vector<std::string> SearchWords(std::string_view folded) {
 
 void SearchIndex::Add(SearchEntry entry) {
   std::vector<Key> keys;
-  auto key = [&keys](const std::string& name, bool other, double penalty) {
+  auto key = [this, &keys](const std::string& name, bool other, double penalty) {
     Key k;
     k.folded = FoldForSearch(name);
-    k.words = SearchWords(k.folded);
-    for (const auto& w : k.words) k.meaningfulWords += IsQueryFiller(w) ? 0 : 1;
+    for (const auto& w : SearchWords(k.folded)) {
+      k.meaningfulWords += IsQueryFiller(w) ? 0 : 1;
+      auto [it, fresh] = wordIds_.try_emplace(w, static_cast<int>(vocabulary_.size()));
+      if (fresh) {
+        vocabulary_.push_back(w);
+        masks_.push_back(LetterMask(w));
+      }
+      k.wordIds.push_back(it->second);
+    }
     k.other = other;
     k.penalty = penalty;
     keys.push_back(std::move(k));  // kept even when empty, so that key n is other name n
@@ -137,7 +174,7 @@ void SearchIndex::Add(SearchEntry entry) {
   key(entry.name, false, 0);
   for (const auto& n : entry.otherNames) key(n, true, 0.5);
   if (!entry.family.empty()) key(entry.family, true, 4);
-  if (keys.front().words.empty()) return;  // a nameless entry cannot be found
+  if (keys.front().wordIds.empty()) return;  // a nameless entry cannot be found
   entries_.push_back(std::move(entry));
   keys_.push_back(std::move(keys));
 }
@@ -146,6 +183,9 @@ void SearchIndex::Build(const SearchSources& s) {
   using namespace searchlines;
   entries_.clear();
   keys_.clear();
+  vocabulary_.clear();
+  masks_.clear();
+  wordIds_.clear();
   const UniversityData& u = s.u;
   const SearchText& text = s.text;
   auto line = [&text](int n) { return text ? Trim(text(n)) : std::string(); };
@@ -379,20 +419,36 @@ void SearchIndex::Build(const SearchSources& s) {
 
 // ------------------------------------------------------------------------------------ finding
 
-double SearchIndex::Score(const Key& key, const std::vector<std::string>& query, const std::string& wholeQuery) {
+std::uint32_t SearchIndex::LetterMask(std::string_view word) {
+  std::uint32_t mask = 0;
+  for (char c : word) mask |= 1u << ((c >= 'a' && c <= 'z') ? c - 'a' : 26 + (c - '0') % 6);
+  return mask;
+}
+
+double SearchIndex::WordScore(const std::string& w, std::uint32_t wMask, const std::string& q, std::uint32_t qMask) {
+  if (w == q) return 3;
+  if (w.size() > q.size() && w.compare(0, q.size(), q) == 0) return 2;
+  if (q.size() >= 4 && w.find(q) != std::string::npos) return 1;
+  const int edits = EditsAllowed(q.size());
+  // Every letter of the query the word lacks costs an edit at least.
+  if (edits > 0 && std::popcount(qMask & ~wMask) <= edits && (WithinEdits(q, w, edits) ||
+                    (w.size() > q.size() && WithinEdits(q, std::string_view(w).substr(0, q.size()), edits))))
+    return 0.8;  // a near spelling, or another language's
+  return 0;
+}
+
+double SearchIndex::Score(const Key& key, const std::vector<std::string>& query,
+                          const std::vector<std::vector<float>>& wordScores, const std::string& wholeQuery) {
+  if (key.wordIds.empty()) return 0;
   double score = 0;
   int previous = -1;
   bool inOrder = true;
-  for (const std::string& q : query) {
+  for (size_t qi = 0; qi < query.size(); ++qi) {
+    const std::vector<float>& table = wordScores[qi];
     double best = 0;
     int at = -1;
-    if (key.words.empty()) return 0;
-    for (size_t i = 0; i < key.words.size(); ++i) {
-      const std::string& w = key.words[i];
-      double s = 0;
-      if (w == q) s = 3;
-      else if (w.size() > q.size() && w.compare(0, q.size(), q) == 0) s = 2;
-      else if (q.size() >= 4 && w.find(q) != std::string::npos) s = 1;
+    for (size_t i = 0; i < key.wordIds.size(); ++i) {
+      const double s = table[static_cast<size_t>(key.wordIds[i])];
       if (s > best) best = s, at = static_cast<int>(i);
     }
     if (best == 0) return 0;
@@ -402,7 +458,7 @@ double SearchIndex::Score(const Key& key, const std::vector<std::string>& query,
   }
   if (key.folded == wholeQuery) score += 6;
   else if (key.folded.compare(0, wholeQuery.size(), wholeQuery) == 0) score += 3;
-  if (!key.words.empty() && key.words.front().compare(0, query.front().size(), query.front()) == 0) score += 1.5;
+  if (key.folded.compare(0, query.front().size(), query.front()) == 0) score += 1.5;
   if (inOrder && query.size() > 1) score += 0.5;
   // Names that are mostly the query come first.
   score += 2.0 * std::min(1.0, static_cast<double>(query.size()) / std::max(1, key.meaningfulWords));
@@ -420,12 +476,20 @@ std::vector<SearchGroup> SearchIndex::Find(std::string_view query, size_t perGro
   std::string whole;
   for (const auto& w : words) whole += (whole.empty() ? "" : " ") + w;
 
+  // How well each query word matches each word the names use, worked out once per query.
+  std::vector<std::vector<float>> wordScores(words.size(), std::vector<float>(vocabulary_.size(), 0.0f));
+  for (size_t qi = 0; qi < words.size(); ++qi) {
+    const std::uint32_t qMask = LetterMask(words[qi]);
+    for (size_t v = 0; v < vocabulary_.size(); ++v)
+      wordScores[qi][v] = static_cast<float>(WordScore(vocabulary_[v], masks_[v], words[qi], qMask));
+  }
+
   std::array<std::vector<SearchHit>, kSearchKinds> byKind;
   for (size_t e = 0; e < entries_.size(); ++e) {
     SearchHit hit;
     const auto& keys = keys_[e];
     for (size_t k = 0; k < keys.size(); ++k) {
-      const double s = Score(keys[k], words, whole);
+      const double s = Score(keys[k], words, wordScores, whole);
       if (s > hit.score) {
         hit.score = s;
         hit.matchedName = static_cast<int>(k);

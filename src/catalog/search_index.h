@@ -9,9 +9,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/fp_medium_data.h"
@@ -149,16 +151,25 @@ class SearchIndex {
  private:
   struct Key {
     std::string folded;              // the whole name folded
-    std::vector<std::string> words;  // its words
+    std::vector<int> wordIds;        // its words, as places in the vocabulary
     int meaningfulWords = 0;         // those that are not fillers
     double penalty = 0;              // taken off the score of a match on this key
     bool other = false;
   };
   void Add(SearchEntry entry);
-  static double Score(const Key& key, const std::vector<std::string>& query, const std::string& wholeQuery);
+  // How well query word q matches word w: 3 the same, 2 its start, 1 inside it (four letters or
+  // more), 0.8 a near spelling, 0 not at all.
+  static double WordScore(const std::string& w, std::uint32_t wMask, const std::string& q, std::uint32_t qMask);
+  // The letters a folded word holds, one bit each.
+  static std::uint32_t LetterMask(std::string_view word);
+  static double Score(const Key& key, const std::vector<std::string>& query,
+                      const std::vector<std::vector<float>>& wordScores, const std::string& wholeQuery);
 
   std::vector<SearchEntry> entries_;
   std::vector<std::vector<Key>> keys_;  // per entry: the name, then the other names
+  std::vector<std::string> vocabulary_;  // every word of every name, once
+  std::vector<std::uint32_t> masks_;     // the letters of each
+  std::unordered_map<std::string, int> wordIds_;
 };
 
 }  // namespace catalog

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <set>
 #include <QTableWidget>
 #include <QTest>
 
@@ -22,6 +23,7 @@
 #include "superior/form8.h"
 #include "support/fake_platform.h"
 #include "support/shipped_search.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -134,9 +136,11 @@ struct Program : ::testing::Test {
   std::vector<std::unique_ptr<QWidget>> screens;
   TSearchScreen* search = nullptr;
 
+  // The run's language: command-line argument 2 (empty: the stored setting, Castilian).
+  virtual QString Language() const { return {}; }
   void SetUp() override {
     ASSERT_TRUE(CopyTree(QStringLiteral(CAMINAL_DATA_DIR), exe.path() + QStringLiteral("/caminal18_19/")));
-    InitSharedData(data, CommandLine{QStringLiteral("N"), {}}, exe.path(), store);
+    InitSharedData(data, CommandLine{QStringLiteral("N"), Language()}, exe.path(), store);
     ASSERT_FALSE(data.abortStart);
     ASSERT_TRUE(CreateForms(ctx, nullptr, screens));
     search = nav.As<TSearchScreen>(ScreenId::Search);
@@ -305,5 +309,45 @@ TEST_F(Program, CtrlFFromAScreenOpensTheSearchAndBackReturnsThere) {
   EXPECT_TRUE(medio->isVisible());
   EXPECT_FALSE(search->isVisible());
 }
+
+// Pictures of the search with results that reach several levels, a result opened and the way
+// back, in Castilian and in Catalan/Valencian.
+struct Shots : Program, ::testing::WithParamInterface<const char*> {
+  QString Language() const override { return QString::fromLatin1(GetParam()); }
+};
+
+TEST_P(Shots, SearchResultsOpenedAndBack) {
+  const QString lang = QStringLiteral("search_") + (Language() == QStringLiteral("1") ? QStringLiteral("catval") : QStringLiteral("cas"));
+  nav.EnterAsDoor(ScreenId::Search, 0, nav.Get(ScreenId::MainMenu));
+  search->show();
+  for (const char* query : {"enfermeria", "informatica", "mecanica"}) {
+    Type(query);
+    std::set<catalog::SearchKind> kinds;
+    for (int r = 0; r < static_cast<int>(search->model().Rows().size()); ++r)
+      if (const catalog::SearchEntry* e = search->model().EntryAt(r)) kinds.insert(e->kind);
+    EXPECT_GE(kinds.size(), 2u) << query;  // several levels
+    QApplication::processEvents();
+    EXPECT_TRUE(search->grab().save(ShotPath(lang + QStringLiteral("_") + QString::fromLatin1(query) + QStringLiteral(".png"))));
+  }
+  ASSERT_TRUE(PickFirst(SearchOpen::Degree));
+  Enter();
+  auto* degrees = nav.As<TForm1>(ScreenId::Degrees);
+  ASSERT_TRUE(degrees->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(degrees->grab().save(ShotPath(lang + QStringLiteral("_opened_degree.png"))));
+  QTest::mouseClick(degrees->ButtonRetroN, Qt::LeftButton);
+  ASSERT_TRUE(search->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(search->grab().save(ShotPath(lang + QStringLiteral("_back.png"))));
+  Type("infor");
+  ASSERT_TRUE(PickFirst(SearchOpen::GmTitle));
+  Enter();
+  QWidget* medio = nav.Get(ScreenId::GradoMedio);
+  ASSERT_TRUE(medio->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(medio->grab().save(ShotPath(lang + QStringLiteral("_opened_gm_title.png"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(CastilianAndCatalan, Shots, ::testing::Values("0", "1"));
 
 }  // namespace

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Castilian
         QueryCase{"cas", "enfermeria", K::Degree, "Enfermería", {K::FpMedio, K::Profession}},
         QueryCase{"cas", "ENFERMERÍA", K::Degree, "Enfermería", {}},
+        QueryCase{"cas", "enfermria", K::Degree, "Enfermería", {}},  // a letter missing
+        QueryCase{"cas", "veterinario", K::Profession, "Veterinario/a", {K::Degree}},
         QueryCase{"cas", "infermeria", K::Degree, "Enfermería", {}},  // a university's own name
         QueryCase{"cas", "informatica", K::FpBasica, "Informática de Oficina", {K::Degree, K::FpSuperior, K::FpMedio}},
         QueryCase{"cas", "ingenieria informatica", K::Degree, "Ingeniería Informática", {K::DoubleDegree}},
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"cas", "socorrismo espacios", K::Certificate, "Socorrismo en espacios acuáticos naturales", {}},
         // Catalan / Valencian
         QueryCase{"catVal", "infermeria", K::Degree, "Infermeria", {K::FpMedio}},
-        QueryCase{"catVal", "enfermeria", K::Degree, "Infermeria", {}},  // a university's own name
+        QueryCase{"catVal", "enfermeria", K::Degree, "Infermeria", {K::FpMedio}},  // another language's spelling
         QueryCase{"catVal", "informatica", K::FpBasica, "Informàtica d'Oficina", {K::Degree, K::FpSuperior, K::FpMedio}},
         QueryCase{"catVal", "mecanica", K::Degree, "Enginyeria Mecànica", {K::FpSuperior, K::FpMedio, K::FpBasica}},
         QueryCase{"catVal", "installacions electrotecniques", K::FpBasica, "Instal·lacions Electrotècniques i Mecànica", {}},
