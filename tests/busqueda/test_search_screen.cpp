@@ -283,12 +283,30 @@ TEST_F(Program, AProfessionShowsItsStudiesAndLeavingReturnsWithoutAsking) {
   EXPECT_FALSE(professions->isVisible());
 }
 
-TEST_F(Program, BasicaTitlesShowTheirJobsAndModulesHere) {
+// FP Básica titles open in their own screen; a program without it shows their jobs and modules in
+// the search itself.
+TEST_F(Program, BasicaTitlesOpenInTheirScreenOrShowHere) {
   nav.EnterAsDoor(ScreenId::Search, 0, nav.Get(ScreenId::MainMenu));
   Type("informatica oficina");
   ASSERT_TRUE(PickFirst(SearchOpen::BasicaTitle));
   Enter();
-  if (nav.Has(ScreenId::FpBasica) && !search->isVisible()) GTEST_SKIP() << "the FP Básica screen shows them";
+  ASSERT_TRUE(nav.Has(ScreenId::FpBasica));
+  QWidget* basica = nav.Get(ScreenId::FpBasica);
+  ASSERT_TRUE(basica->isVisible());
+  EXPECT_FALSE(search->isVisible());
+  auto* back = basica->findChild<QPushButton*>(QStringLiteral("BotRetrocederFP"));
+  ASSERT_NE(back, nullptr);
+  ASSERT_TRUE(back->isVisible());
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_FALSE(basica->isVisible());
+  EXPECT_EQ(search->EditBuscar->text(), QStringLiteral("informatica oficina"));
+
+  // Without the screen: the panel over the results, closed by the back button.
+  nav.Register(ScreenId::FpBasica, nullptr);
+  Enter();
+  nav.Register(ScreenId::FpBasica, basica);
+  EXPECT_TRUE(search->isVisible());
   EXPECT_TRUE(search->RichDetalle->isVisible());
   EXPECT_FALSE(search->ListResultados->isVisible());
   EXPECT_TRUE(search->RichDetalle->toPlainText().contains(QStringLiteral("Módulos profesionales")));
