@@ -94,8 +94,8 @@ bool WithinEdits(std::string_view a, std::string_view b, int limit) {
 }
 
 // The edits a query word may be away from a word of a name: none below five letters, one up to
-// seven, two from eight ("enfermeria" finds "Infermeria" and "Enfermaría").
-int EditsAllowed(size_t letters) { return letters < 5 ? 0 : letters < 8 ? 1 : 2; }
+// eight, two from nine ("enfermeria" finds "Infermeria" and "Enfermaría").
+int EditsAllowed(size_t letters) { return letters < 5 ? 0 : letters < 9 ? 1 : 2; }
 
 }  // namespace
 
