@@ -7,7 +7,7 @@ DEB_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl1-mesa-dev \
   clang libclang-rt-14-dev libzip-dev desktop-file-utils libssl-dev openssl zip qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench fuzz fuzz-build fuzz-smoke fuzz-run fuzz-seeds sanitized-test screenshots \
+.PHONY: all deps configure build run test plain-test san-build bench fuzz fuzz-build fuzz-smoke fuzz-run fuzz-seeds sanitized-test screenshots \
   clean installer package package-deps
 
 all: build
@@ -36,7 +36,20 @@ build: configure
 run: build
 	cd $(BUILD) && ./CaminalWindows18_19
 
-test: build fuzz-smoke
+# The whole suite runs over a tree of its own built with AddressSanitizer + UndefinedBehaviorSanitizer
+# (-O1, line tables only, to keep the build short); `make run` and `make bench` use the plain tree.
+SAN_BUILD ?= $(BUILD)-san
+
+san-build: deps
+	@[ -f $(SAN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SAN_BUILD) -DCAMINAL_SANITIZE=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" >/dev/null
+	cmake --build $(SAN_BUILD) -j$(JOBS)
+
+test: san-build fuzz-smoke
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# The same suite over the plain tree.
+plain-test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
@@ -127,4 +140,4 @@ screenshots: build
 	@echo "Screenshots are in $(BUILD)/screenshots"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-fuzz $(SAN_BUILD)

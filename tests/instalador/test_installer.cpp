@@ -11,6 +11,8 @@
 #include <QtTest/QTest>
 #include <sys/stat.h>
 
+#include <list>
+
 #include "instalador/fm_main.h"
 #include "instalador/install_archive.h"
 #include "instalador/install_model.h"
@@ -31,14 +33,14 @@ void WriteZip(const QString& path, const std::vector<ZipEntry>& entries) {
   int error = 0;
   zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(za, nullptr);
+  std::list<QByteArray> kept;  // the bytes must outlive zip_close: libzip reads them then
   for (const ZipEntry& e : entries) {
     zip_int64_t index;
     if (e.name.endsWith('/')) {
       index = zip_dir_add(za, e.name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
     } else {
-      // The bytes must outlive zip_close: libzip reads them then.
-      auto* copy = new QByteArray(e.content);
-      zip_source_t* src = zip_source_buffer(za, copy->constData(), copy->size(), 0);
+      const QByteArray& copy = kept.emplace_back(e.content);
+      zip_source_t* src = zip_source_buffer(za, copy.constData(), copy.size(), 0);
       index = zip_file_add(za, e.name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
       if (e.stored) zip_set_file_compression(za, index, ZIP_CM_STORE, 0);
     }
