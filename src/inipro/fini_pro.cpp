@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/sheet_printer.h"
 #include "widgets/centre_grid.h"
+#include "widgets/fp_widgets.h"
 #include "widgets/map_view.h"
 #include "widgets/screen_kit.h"
 #include "widgets/screen_placement.h"
@@ -20,6 +21,9 @@ static void RegisterIniProImages() { Q_INIT_RESOURCE(images); }
 namespace {
 
 using kit::Arial;
+using kit::Fill;
+using kit::MakeButton;
+using kit::MakeList;
 using kit::Q;
 
 constexpr int kWidth = 1024;
@@ -46,39 +50,6 @@ const QRect kPanelsel(470, 136, 522, 540);
 const QRect kListPreFam(480, 146, 502, inipro::kFamilyListHeight);
 const QRect kListTitFP(480, 316, 502, 150);
 const QRect kLabelAno(700, 52, 290, 18);
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(geometry);
-  b->setFont(font);
-  b->setCursor(Qt::PointingHandCursor);
-  b->hide();
-  return b;
-}
-
-QListWidget* MakeList(QWidget* parent, const char* name, const QRect& geometry, QStyledItemDelegate* delegate) {
-  auto* l = new QListWidget(parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(geometry);
-  kit::SetBackground(l, kSand);
-  l->setItemDelegate(delegate);
-  delegate->setParent(l);
-  l->setMouseTracking(true);
-  l->setCursor(Qt::PointingHandCursor);
-  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  l->hide();
-  return l;
-}
-
-// Replaces a list's rows when they changed (so a pick survives an unchanged refresh).
-void Fill(QListWidget* list, const std::vector<std::string>& rows) {
-  bool same = list->count() == static_cast<int>(rows.size());
-  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == Q(rows[static_cast<size_t>(i)]);
-  if (same) return;
-  list->clear();
-  for (const auto& r : rows) list->addItem(Q(r));
-}
 
 // A list row with an icon of one of the screen's image lists at (2, top) and its text further on;
 // the row the model highlights (hover or pick) in the panel colour.
@@ -397,19 +368,7 @@ void TFIniPro::Apply() {
   Listsel->setVisible(v.listsel && !v.listPreFam);
 
   if (v.reja) {
-    if (!v.gridMessage.empty() && v.gridRows.empty()) {
-      reja->SetMessage(Q(v.gridMessage));
-    } else {
-      // Rows of blanks separate the centres for the sheet; on screen they are plain empty rows.
-      std::vector<catalog::CentreRow> rows = v.gridRows;
-      for (auto& r : rows) {
-        if (catalog::IsBlank(r.text)) r.text.clear();
-        if (catalog::IsBlank(r.second)) r.second.clear();
-      }
-      const bool changed = reja->Rows().size() != rows.size() || reja->TopRow() != v.gridTop ||
-                           (!rows.empty() && reja->Rows().front().text != rows.front().text);
-      if (changed) reja->SetRows(rows, v.gridTop, 44);
-    }
+    kit::ShowGridRows(reja, v.gridMessage, v.gridRows, v.gridTop);
   } else {
     reja->ClearRows();
   }
@@ -468,13 +427,7 @@ void TFIniPro::PrintLastSheet() {
   const inipro::Sheet& sheet = model_->LastSheet();
   catalog::PrintLines& lines = ctx_.data.sheets.printLines;
   catalog::BoldLines& bold = ctx_.data.sheets.boldLines;
-  lines.Set(0, sheet.title);
-  const int n = std::min(static_cast<int>(sheet.lines.size()), catalog::PrintLines::kLastEntry);
-  for (int k = 1; k <= n; ++k) lines.Set(k, sheet.lines[static_cast<size_t>(k - 1)]);
-  lines.ClearAfter(n);
-  bold.Clear();
-  for (int b : sheet.bold)
-    if (b <= n) bold.Add(b);
+  const int n = kit::StageSheet(sheet.title, sheet.lines, sheet.bold, lines, bold);
   hooks_.print(lines, n, bold);
 }
 

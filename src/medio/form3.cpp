@@ -19,6 +19,7 @@
 #include "principal/main_menu.h"
 #include "widgets/centre_grid.h"
 #include "widgets/community_choice_panel.h"
+#include "widgets/fp_widgets.h"
 #include "widgets/map_view.h"
 #include "widgets/screen_kit.h"
 #include "widgets/screen_placement.h"
@@ -162,15 +163,6 @@ QLabel* Label(QWidget* parent, const char* name, const QRect& geometry) {
   l->setGeometry(geometry);
   l->setFont(kit::Arial(10));
   return l;
-}
-
-// Refills a list only when its rows changed, so a picked entry stays picked.
-void SetRows(QListWidget* list, const std::vector<std::string>& rows) {
-  bool same = list->count() == static_cast<int>(rows.size());
-  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == Q(rows[static_cast<size_t>(i)]);
-  if (same) return;
-  list->clear();
-  for (const auto& r : rows) list->addItem(Q(r));
 }
 
 bool SameRows(const std::vector<catalog::CentreRow>& a, const std::vector<catalog::CentreRow>& b) {
@@ -469,7 +461,7 @@ void TForm3::ApplyState() {
   BotRetrocederFP->setVisible(v.back && !q);
   ListPreFam->setVisible(v.groupList);
   if (v.groupList) {
-    SetRows(ListPreFam, model_->PreFamRows());
+    kit::Fill(ListPreFam, model_->PreFamRows());
     const int rows = static_cast<int>(model_->PreFamRows().size());
     ListPreFam->resize(kPreFam.width(), model_->GroupLevel() || rows > 4 ? 301 : 169);
     ListPreFam->clearSelection();
@@ -480,7 +472,7 @@ void TForm3::ApplyState() {
   if (v.titleList) {
     std::vector<std::string> titles;
     for (int t : model_->FamilyTitles()) titles.push_back(model_->TitleText(t));
-    SetRows(ListTit, titles);
+    kit::Fill(ListTit, titles);
     Labeltitulo->setText(Q(model_->TitleLabel()));
   }
   const bool detailButtons = v.detailButtons && !q;
@@ -521,7 +513,7 @@ void TForm3::ApplyState() {
   listBarcelona->setVisible(v.districts);
   BotCerrar->setVisible(v.districts);
   ListSelLugFP->setVisible(v.placeList && !v.choicePanel);
-  if (v.placeList) SetRows(ListSelLugFP, model_->PlaceListRows());
+  if (v.placeList) kit::Fill(ListSelLugFP, model_->PlaceListRows());
   if (!v.choicePanel && PanelImp->Choosing()) PanelImp->Cancel();
   if (v.choicePanel && !PanelImp->Choosing()) PanelImp->Begin();
   if (v.districts) {

@@ -15,6 +15,7 @@
 #include "principal/exit_paths.h"
 #include "widgets/centre_grid.h"
 #include "widgets/community_choice_panel.h"
+#include "widgets/fp_widgets.h"
 #include "widgets/map_view.h"
 #include "widgets/screen_kit.h"
 #include "widgets/screen_placement.h"
@@ -24,6 +25,9 @@ static void RegisterSuperiorImages() { Q_INIT_RESOURCE(images); }
 namespace {
 
 using kit::Arial;
+using kit::Fill;
+using kit::MakeButton;
+using kit::MakeList;
 using kit::Q;
 
 constexpr int kWidth = 1024;
@@ -64,39 +68,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, cons
   kit::SetBackground(f, colour);
   f->hide();
   return f;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(geometry);
-  b->setFont(font);
-  b->setCursor(Qt::PointingHandCursor);
-  b->hide();
-  return b;
-}
-
-QListWidget* MakeList(QWidget* parent, const char* name, const QRect& geometry, QStyledItemDelegate* delegate) {
-  auto* l = new QListWidget(parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(geometry);
-  kit::SetBackground(l, kSand);
-  l->setItemDelegate(delegate);
-  delegate->setParent(l);
-  l->setMouseTracking(true);
-  l->setCursor(Qt::PointingHandCursor);
-  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  l->hide();
-  return l;
-}
-
-// Replaces a list's rows when they changed (so a pick survives an unchanged refresh).
-void Fill(QListWidget* list, const std::vector<std::string>& rows) {
-  bool same = list->count() == static_cast<int>(rows.size());
-  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == Q(rows[static_cast<size_t>(i)]);
-  if (same) return;
-  list->clear();
-  for (const auto& r : rows) list->addItem(Q(r));
 }
 
 // ListPreFam: the icon of each row at (2, 0) and its text at (40, 4).
@@ -469,20 +440,7 @@ void TForm8::Apply() {
   listSelFP->setVisible(v.listSelFP);
 
   if (v.reja) {
-    if (!v.gridMessage.empty() && v.gridRows.empty()) {
-      reja->SetMessage(Q(v.gridMessage));
-    } else {
-      // The blank rows between provinces are 60 blanks in both columns for the sheet; on screen
-      // they are plain empty rows.
-      std::vector<catalog::CentreRow> rows = v.gridRows;
-      for (auto& r : rows) {
-        if (catalog::IsBlank(r.text)) r.text.clear();
-        if (catalog::IsBlank(r.second)) r.second.clear();
-      }
-      const bool changed = reja->Rows().size() != rows.size() || reja->TopRow() != v.gridTop ||
-                           (!rows.empty() && reja->Rows().front().text != rows.front().text);
-      if (changed) reja->SetRows(rows, v.gridTop, 44);
-    }
+    kit::ShowGridRows(reja, v.gridMessage, v.gridRows, v.gridTop);
   } else if (v.gridRows.empty()) {
     reja->ClearRows();
   }
@@ -544,13 +502,7 @@ void TForm8::PrintLastSheet() {
   const superior::Sheet& sheet = model_.LastSheet();
   catalog::PrintLines& lines = ctx_.data.sheets.printLines;
   catalog::BoldLines& bold = ctx_.data.sheets.boldLines;
-  lines.Set(0, sheet.title);
-  const int n = std::min(static_cast<int>(sheet.lines.size()), catalog::PrintLines::kLastEntry);
-  for (int k = 1; k <= n; ++k) lines.Set(k, sheet.lines[static_cast<size_t>(k - 1)]);
-  lines.ClearAfter(n);
-  bold.Clear();
-  for (int b : sheet.bold)
-    if (b <= n) bold.Add(b);
+  const int n = kit::StageSheet(sheet.title, sheet.lines, sheet.bold, lines, bold);
   hooks_.print(lines, n, bold);
 }
 
