@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -51,14 +53,79 @@ void Launch(benchmark::State& state, const char* program, const char* animation 
   state.counters["peak_MiB"] = peak;
 }
 
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The program and the bare window launched one after the other in each iteration, so both see the
+// same load on a shared machine; the counters are the medians of the pairs' ratios (wall time and
+// peak memory) and of each side's own figures. CAMINAL_BENCH_BASELINE may name another build of the
+// program (with its own data folder beside it): it is launched in the same iterations and its
+// ratios are reported as baseline_*, for a before/after comparison under the same load.
+void Paired(benchmark::State& state, const char* animation) {
+  QTemporaryDir dir;
+  const std::string settings = dir.path().toStdString() + "/settings.ini";
+  const char* baseline = std::getenv("CAMINAL_BENCH_BASELINE");
+  std::vector<double> bareMs, programMs, bareMiB, programMiB, timeRatio, memoryRatio, baseTime, baseMemory;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    if (baseline && *baseline) {
+      const auto b0 = Clock::now();
+      const double bare = RunOnce(CAMINAL_BARE_WINDOW, settings, animation);
+      const auto b1 = Clock::now();
+      const double before = RunOnce(baseline, settings, animation);
+      const auto b2 = Clock::now();
+      if (bare < 0 || before < 0) {
+        state.SkipWithError("the baseline program did not start and end cleanly");
+        return;
+      }
+      baseTime.push_back(std::chrono::duration<double>(b2 - b1).count() / std::chrono::duration<double>(b1 - b0).count());
+      baseMemory.push_back(before / bare);
+    }
+    const auto t0 = Clock::now();
+    const double bare = RunOnce(CAMINAL_BARE_WINDOW, settings, animation);
+    const auto t1 = Clock::now();
+    const double program = RunOnce(CAMINAL_PROGRAM, settings, animation);
+    const auto t2 = Clock::now();
+    if (bare < 0 || program < 0) {
+      state.SkipWithError("the program did not start and end cleanly");
+      return;
+    }
+    bareMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    programMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    bareMiB.push_back(bare);
+    programMiB.push_back(program);
+    timeRatio.push_back(programMs.back() / bareMs.back());
+    memoryRatio.push_back(program / bare);
+  }
+  state.counters["bare_ms"] = Median(bareMs);
+  state.counters["program_ms"] = Median(programMs);
+  state.counters["time_ratio"] = Median(timeRatio);
+  state.counters["bare_MiB"] = Median(bareMiB);
+  state.counters["program_MiB"] = Median(programMiB);
+  state.counters["memory_ratio"] = Median(memoryRatio);
+  if (!baseTime.empty()) {
+    state.counters["baseline_time_ratio"] = Median(baseTime);
+    state.counters["baseline_memory_ratio"] = Median(baseMemory);
+  }
+}
+
 void BM_StartupBareQtWindow(benchmark::State& state) { Launch(state, CAMINAL_BARE_WINDOW); }
 void BM_StartupToFirstScreen(benchmark::State& state) { Launch(state, CAMINAL_PROGRAM); }
 void BM_StartupToWalkThrough(benchmark::State& state) { Launch(state, CAMINAL_PROGRAM, "S"); }
+void BM_StartupPairedWithBareWindow(benchmark::State& state) { Paired(state, "N"); }
+void BM_StartupPairedWithBareWindowWalkThrough(benchmark::State& state) { Paired(state, "S"); }
 
 }  // namespace
 
 BENCHMARK(BM_StartupBareQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartupToWalkThrough)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_StartupPairedWithBareWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartupPairedWithBareWindowWalkThrough)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 BENCHMARK_MAIN();

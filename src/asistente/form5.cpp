@@ -82,10 +82,9 @@ TForm5::TForm5(AppContext& ctx, QWidget* parent)
   const QFont labelFont = kit::Arial(11 + data.fontSizeAdjust);
   const QFont buttonFont = kit::Arial(10 + data.fontSizeAdjust);
 
-  Fondo = new QLabel(this);
+  Fondo = new kit::TiledLabel(data.floorTile, this);
   Fondo->setObjectName(QStringLiteral("Fondo"));
   Fondo->setGeometry(0, 0, kWidth, kHeight);
-  Fondo->setPixmap(QPixmap::fromImage(platform::TiledImage(kWidth, kHeight, data.floorTile)));
 
   // The start panel: the scrolling greeting and the two choices.
   PInicio = MakePanel(this, "PInicio",

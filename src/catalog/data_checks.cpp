@@ -46,7 +46,7 @@ void CheckPlaceSections(Reporter& reporter, const std::string& path, const Place
     for (int x = 1; x <= centreCounts[static_cast<size_t>(s)]; ++x) {
       ++line;
       if (x > rows || line > sections.lineCount) continue;
-      const auto& row = sections.sections[static_cast<size_t>(s)][static_cast<size_t>(x)];
+      const auto& row = sections.RowAt(s, x);
       for (int j = 1; j <= row[0] && j <= PlaceSections::kTitles; ++j) {
         const int t = row[static_cast<size_t>(j)];
         if (!problems.CheckRange(line, QStringLiteral("el título"), t, 1, titles.count, Q(titles.lines[0])))

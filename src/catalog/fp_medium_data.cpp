@@ -11,7 +11,7 @@ int FpMediumData::TitleField(int t, int f) const {
 
 const PlaceSections::Row* FpMediumData::CentreTitles(int s, int x) const {
   if (s < 1 || s > 4 || x < 1 || x > datluggmphp.counts[static_cast<size_t>(s)]) return nullptr;
-  return &datluggmphp.sections[static_cast<size_t>(s)][static_cast<size_t>(x)];
+  return &datluggmphp.RowAt(s, x);
 }
 
 void LoadFpMediumLanguageFiles(Readers& readers, const std::string& folder, FpMediumData& gm) {

@@ -229,7 +229,7 @@ const PlaceSections& FpTables::Places(FpLevel level) const {
 const PlaceSections::Row* FpTables::CentreTitles(FpLevel level, int list, int x) const {
   const PlaceSections& p = Places(level);
   if (list < 1 || list > 4 || x < 1 || x > p.counts[static_cast<size_t>(list)]) return nullptr;
-  return &p.sections[static_cast<size_t>(list)][static_cast<size_t>(x)];
+  return &p.RowAt(list, x);
 }
 
 int FpTables::CentreCount(FpLevel level, int list, int x) const {

@@ -1,7 +1,13 @@
-// Fixed-capacity tables of fixed-width single-byte texts, allocated once and filled in place by
-// the readers. Indexes outside the table read as the empty text and are never written.
+// Fixed-capacity tables of fixed-width single-byte texts, filled in place by the readers. The
+// capacity is the limit the readers enforce (and report when a file goes past it), not an
+// allocation: a table holds only the entries written so far and grows as they come, so an unread
+// table costs next to nothing. Indexes outside the capacity read as the empty text and are never
+// written; entries inside it that were never written read as the empty text too. Entries live in a
+// deque, so a reference to one stays valid while later ones are added.
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,26 +16,29 @@ namespace catalog {
 
 class FixedTextTable {
  public:
-  FixedTextTable(int lastIndex, int width) : entries_(static_cast<size_t>(lastIndex) + 1), width_(width) {}
+  FixedTextTable(int lastIndex, int width) : lastIndex_(lastIndex), width_(width) {}
 
   const std::string& operator[](int i) const {
     static const std::string empty;
-    return InRange(i) ? entries_[static_cast<size_t>(i)] : empty;
+    return i >= 0 && i < static_cast<int>(entries_.size()) ? entries_[static_cast<size_t>(i)] : empty;
   }
   // Stores the text cut to the entry width; an index outside the table is ignored.
   void Set(int i, std::string_view text) {
     if (!InRange(i)) return;
+    // Growing a deque at its end moves no entry, so `text` may be a view of another entry.
+    if (i >= static_cast<int>(entries_.size())) entries_.resize(static_cast<size_t>(i) + 1);
     entries_[static_cast<size_t>(i)].assign(text.substr(0, std::min(text.size(), static_cast<size_t>(width_))));
   }
   void Clear() {
     for (auto& e : entries_) e.clear();
   }
-  bool InRange(int i) const { return i >= 0 && i < static_cast<int>(entries_.size()); }
-  int LastIndex() const { return static_cast<int>(entries_.size()) - 1; }
+  bool InRange(int i) const { return i >= 0 && i <= lastIndex_; }
+  int LastIndex() const { return lastIndex_; }
   int Width() const { return width_; }
 
  private:
-  std::vector<std::string> entries_;
+  std::deque<std::string> entries_;
+  int lastIndex_;
   int width_;
 };
 
@@ -54,21 +63,24 @@ struct FixedTable : FixedTextTable {
   FixedTable() : FixedTextTable(599, 100) {}
 };
 
-// The scratch store of the semicolon files: lines 1..4400, any length. Each load overwrites it.
+// The scratch store of the semicolon files: lines 1..4400, any length. Each load overwrites it
+// (lines past the new file's end keep the old text, as in a store of fixed size). Like the tables
+// above, it grows to the lines written rather than being allocated at its capacity.
 class LineStore {
  public:
   static constexpr int kCapacity = 4400;
-  LineStore() : lines_(kCapacity + 1) {}
   const std::string& operator[](int i) const {
     static const std::string empty;
-    return (i >= 1 && i <= kCapacity) ? lines_[static_cast<size_t>(i)] : empty;
+    return (i >= 1 && i < static_cast<int>(lines_.size())) ? lines_[static_cast<size_t>(i)] : empty;
   }
   void Set(int i, std::string text) {
-    if (i >= 1 && i <= kCapacity) lines_[static_cast<size_t>(i)] = std::move(text);
+    if (i < 1 || i > kCapacity) return;
+    if (i >= static_cast<int>(lines_.size())) lines_.resize(static_cast<size_t>(i) + 1);
+    lines_[static_cast<size_t>(i)] = std::move(text);
   }
 
  private:
-  std::vector<std::string> lines_;
+  std::deque<std::string> lines_;
 };
 
 }  // namespace catalog

@@ -484,6 +484,7 @@ bool ReadPlaceSections(Readers& readers, const std::string& path, const std::arr
     auto& rows = sections.sections[static_cast<size_t>(s)];
     const int n = std::min(sectionLines[static_cast<size_t>(s)], PlaceSections::kRows);
     sections.counts[static_cast<size_t>(s)] = n;
+    rows.assign(static_cast<size_t>(std::max(n, 0)) + 1, PlaceSections::Row{});
     for (int x = 1; x <= sectionLines[static_cast<size_t>(s)]; ++x, ++next) {
       if (x > n) continue;
       auto& row = rows[static_cast<size_t>(x)];

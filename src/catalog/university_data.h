@@ -8,6 +8,7 @@
 // capacity, allocated with the object, and is indexed from 1 like the files' line numbers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -161,15 +162,27 @@ struct TitleRows {
 };
 
 // A place file (datluggsphp, ...): four sections following lu1..lu4; row x of section s holds a
-// count n (0..25) and n title numbers.
+// count n (0..25) and n title numbers. Each section holds the rows read (kRows at most, the limit
+// the reader enforces); a row never stored reads as a row of zeros.
 struct PlaceSections {
   static constexpr int kRows = 1100;
   static constexpr int kTitles = 25;
   using Row = std::array<int, kTitles + 1>;
-  PlaceSections() {
-    for (auto& s : sections) s.resize(kRows + 1);
+  std::array<std::vector<Row>, 5> sections;  // sections 1..4, entry 0 unused
+  // Row x of section s, or a row of zeros.
+  const Row& RowAt(int s, int x) const {
+    static const Row none{};
+    if (s < 1 || s > 4 || x < 1) return none;
+    const auto& rows = sections[static_cast<size_t>(s)];
+    return x < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(x)] : none;
   }
-  std::array<std::vector<Row>, 5> sections;  // sections 1..4
+  // Row x of section s to write, the section grown to it (x up to kRows).
+  Row& At(int s, int x) {
+    auto& rows = sections[static_cast<size_t>(std::clamp(s, 1, 4))];
+    const size_t i = static_cast<size_t>(std::clamp(x, 1, kRows));
+    if (i >= rows.size()) rows.resize(i + 1, Row{});
+    return rows[i];
+  }
   std::array<int, 5> counts{};
   int lineCount = 0;  // lines of the file
 };

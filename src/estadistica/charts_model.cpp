@@ -136,10 +136,9 @@ void ChartsModel::OpenCentres(int currentTitle, const catalog::PlaceSections& pl
   current_ = (currentTitle >= 1 && currentTitle <= itemCount_) ? currentTitle : 2;
   values_.fill(0);
   for (int s = 1; s <= 4; ++s) {
-    const auto& rows = places.sections[static_cast<size_t>(s)];
     const int n = places.counts[static_cast<size_t>(s)];
     for (int x = 1; x <= n; ++x) {
-      const auto& row = rows[static_cast<size_t>(x)];
+      const auto& row = places.RowAt(s, x);
       const int count = std::clamp(row[0], 0, catalog::PlaceSections::kTitles);
       for (int j = 1; j <= count; ++j) {
         const int t = row[static_cast<size_t>(j)];

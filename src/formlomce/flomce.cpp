@@ -128,10 +128,9 @@ TFlomce::TFlomce(AppContext& ctx, QWidget* parent)
   }
 
   // 1. The floor.
-  degradeIti = new QLabel(this);
+  degradeIti = new kit::TiledLabel(data.floorTile, this);
   degradeIti->setObjectName(QStringLiteral("degradeIti"));
   degradeIti->setGeometry(0, 0, kWidth, kHeight);
-  degradeIti->setPixmap(QPixmap::fromImage(platform::TiledImage(kWidth, kHeight, data.floorTile)));
 
   // 2. The diagram and its bands.
   Paneliti = new QFrame(this);

@@ -32,14 +32,6 @@ const QColor kPeach(249, 209, 183);
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 
-// The white-to-navy picture behind the cut-off and weighting panels.
-QPixmap GradientPicture(int width, int height) {
-  QPixmap picture(width, height);
-  QPainter p(&picture);
-  platform::FillGradient(p, QRect(0, 0, width, height), Qt::white, kNavy);
-  return picture;
-}
-
 QTableWidget* MakeGrid(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
   auto* grid = new QTableWidget(parent);
   grid->setObjectName(QString::fromLatin1(name));
@@ -101,10 +93,9 @@ void TForm6::BuildControls() {
 
   // ---- cut-off marks
   PanelCorte = panel("PanelCorte");
-  Imagecorte = new QLabel(PanelCorte);
+  Imagecorte = new kit::GradientLabel(Qt::white, kNavy, PanelCorte);
   Imagecorte->setObjectName(QStringLiteral("Imagecorte"));
   Imagecorte->setGeometry(0, 0, kWidth, kHeight);
-  Imagecorte->setPixmap(GradientPicture(kWidth, kHeight));
   LabelCorteSelecti = label(PanelCorte, "LabelCorteSelecti", QRect(40, 24, 940, 34), Arial(18 + adjust, true), kNavy);
   LabelCorte1 = label(PanelCorte, "LabelCorte1", QRect(40, 70, 600, 24), Arial(11 + adjust, true), kMaroon);
   Buttoncorte6 = button(PanelCorte, "Buttoncorte6", QRect(40, 100, 220, 34));
@@ -132,10 +123,9 @@ void TForm6::BuildControls() {
 
   // ---- weighting documents
   PanelPonderacion = panel("PanelPonderacion");
-  ImagePonderacion = new QLabel(PanelPonderacion);
+  ImagePonderacion = new kit::GradientLabel(Qt::white, kNavy, PanelPonderacion);
   ImagePonderacion->setObjectName(QStringLiteral("ImagePonderacion"));
   ImagePonderacion->setGeometry(0, 0, kWidth, kHeight);
-  ImagePonderacion->setPixmap(GradientPicture(kWidth, kHeight));
   PanelPonderacion2 = new QFrame(PanelPonderacion);
   PanelPonderacion2->setObjectName(QStringLiteral("PanelPonderacion2"));
   PanelPonderacion2->setGeometry(212, 70, 600, 620);

@@ -23,6 +23,25 @@
 #include "profeU/profe.h"
 #include "superior/form8.h"
 
+// Every screen keeps its place in the order below and everything its creation does there (the
+// data it is the first to load and check, the start-up failure flag, flags other screens read), but
+// a screen's widgets are built when it is first shown wherever that creation has no visible effect.
+// Start-up then costs what the first screen costs, not what every screen costs.
+//
+// Built at start (Build::AtStart, the default):
+//   form9, form0  the first screen (and the main menu under the walk-through, which it greets
+//                 with): shown at once, and each sets start-up flags when created.
+//   the rest      screens whose creation loads data into the screen itself; they stay here until
+//                 that loading is split from their widgets.
+// Built on first show (Build::OnFirstShow): the screens whose creation loads nothing, and those
+// whose loading and checks run in `prepare`, at the screen's place in the order.
+//
+// To build a new screen on first show: give its entry `Build::OnFirstShow`, and move whatever its
+// constructor must do at start-up (reading its files into SharedData, reporting what is missing,
+// setting flags) into a function the entry runs as `prepare`; the constructor must then find that
+// work done (the shared loaders keep a loaded flag) and only build widgets. The navigator builds
+// the screen the first time any screen asks for it, and the start-up test of the order shows its
+// checks still fire in place.
 std::vector<FormEntry> FormOrder(const SharedData& data) {
   std::vector<FormEntry> order;
   if (data.animationOn)
@@ -35,13 +54,13 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
   order.push_back({2, 0, ScreenId::MainMenu, "form0",
                    [](AppContext& ctx) -> QWidget* { return new Tform0(ctx); }, false});
   order.push_back({3, 10, ScreenId::Bridges, "Form6",
-                   [](AppContext& ctx) -> QWidget* { return new TForm6(ctx); }, false});
+                   [](AppContext& ctx) -> QWidget* { return new TForm6(ctx); }, false, Build::OnFirstShow});
   order.push_back({4, 0, ScreenId::Statistics, "Estadisticas",
                    [](AppContext& ctx) -> QWidget* { return new TEstadisticas(ctx); }, false});
   order.push_back({5, 0, ScreenId::DegreeStatistics, "FormEstGra",
-                   [](AppContext& ctx) -> QWidget* { return new TFormEstGra(ctx); }, false});
+                   [](AppContext& ctx) -> QWidget* { return new TFormEstGra(ctx); }, false, Build::OnFirstShow});
   order.push_back({6, 0, ScreenId::StarMap, "Form7",
-                   [](AppContext& ctx) -> QWidget* { return new TForm7(ctx); }, true});
+                   [](AppContext& ctx) -> QWidget* { return new TForm7(ctx); }, true, Build::OnFirstShow});
   order.push_back({7, 20, ScreenId::Degrees, "Form1",
                    [](AppContext& ctx) -> QWidget* { return new TForm1(ctx); }, true});
   order.push_back({8, 0, ScreenId::GradoSuperior, "Form8",
@@ -51,11 +70,13 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
   order.push_back({10, 0, ScreenId::EsoItineraries, "Form2",
                    [](AppContext& ctx) -> QWidget* { return new TForm2(ctx); }, true});
   order.push_back({11, 40, ScreenId::Assistant, "Form5",
-                   [](AppContext& ctx) -> QWidget* { return new TForm5(ctx); }, false});
+                   [](AppContext& ctx) -> QWidget* { return new TForm5(ctx); }, false, Build::OnFirstShow,
+                   // Hints appear at once from the assistant's creation on.
+                   [](AppContext& ctx) { ctx.hints.SetHintDelay(0); }});
   order.push_back({12, 50, ScreenId::GradoMedio, "Form3",
                    [](AppContext& ctx) -> QWidget* { return new TForm3(ctx); }, false});
   order.push_back({13, 60, ScreenId::Dialog, "Form4",
-                   [](AppContext& ctx) -> QWidget* { return new TForm4(ctx.data); }, false});
+                   [](AppContext& ctx) -> QWidget* { return new TForm4(ctx.data); }, false, Build::OnFirstShow});
   order.push_back({14, 70, ScreenId::FpBasica, "FIniPro",
                    [](AppContext& ctx) -> QWidget* { return new TFIniPro(ctx); }, true});
   order.push_back({15, 80, ScreenId::Certificates, "Certifica",
@@ -65,7 +86,7 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
   order.push_back({17, 100, ScreenId::Catalogue, "FormCat",
                    [](AppContext& ctx) -> QWidget* { return new TFormCat(ctx); }, false});
   order.push_back({18, 0, ScreenId::Lomce, "Flomce",
-                   [](AppContext& ctx) -> QWidget* { return new TFlomce(ctx); }, true});
+                   [](AppContext& ctx) -> QWidget* { return new TFlomce(ctx); }, true, Build::OnFirstShow});
   // Last: the search indexes the tables every screen before it has loaded.
   order.push_back({19, 0, ScreenId::Search, "Busqueda",
                    [](AppContext& ctx) -> QWidget* { return new TSearchScreen(ctx); }, false});
@@ -75,6 +96,18 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
 bool CreateForms(AppContext& ctx, TBienvenida* splash, std::vector<std::unique_ptr<QWidget>>& screens) {
   for (const auto& entry : FormOrder(ctx.data)) {
     if (entry.progressBefore > 0 && splash) splash->SetProgress(entry.progressBefore);
+    if (entry.build == Build::OnFirstShow) {
+      if (entry.prepare) entry.prepare(ctx);
+      ctx.nav.RegisterBuilder(entry.id, [&ctx, &screens, create = entry.create, name = entry.objectName]() -> QWidget* {
+        QWidget* screen = create(ctx);
+        if (!screen) return nullptr;
+        screens.emplace_back(screen);
+        screen->setObjectName(QString::fromLatin1(name));
+        return screen;
+      });
+      if (entry.checkAfter && ctx.data.abortStart) return false;
+      continue;
+    }
     QWidget* screen = entry.create(ctx);
     if (screen) {
       screens.emplace_back(screen);

@@ -4,6 +4,18 @@
 
 #include <QMetaObject>
 
+QWidget* Navigator::Get(ScreenId id) const {
+  if (auto it = screens_.find(id); it != screens_.end()) return it->second;
+  auto pending = pending_.find(id);
+  if (pending == pending_.end()) return nullptr;
+  // Taken out first: a screen whose building asks for itself gets nullptr instead of recursing.
+  const std::function<QWidget*()> build = std::move(pending->second);
+  pending_.erase(pending);
+  QWidget* screen = build ? build() : nullptr;
+  if (screen) screens_[id] = screen;
+  return screen;
+}
+
 void Navigator::Show(ScreenId id, QWidget* from) {
   QWidget* screen = Get(id);
   if (!screen) return;

@@ -1,8 +1,11 @@
 // How screens reach one another: every screen is registered here once, at creation, and screens
-// ask the navigator to show another one or to go back, instead of touching each other.
+// ask the navigator to show another one or to go back, instead of touching each other. A screen
+// may be registered with a builder instead of its widget: it counts as there (Has) from then on and
+// is built the first time anyone asks for it (Get, As, Show, EnterAsDoor).
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -18,12 +21,21 @@ class Navigator {
  public:
   explicit Navigator(SharedData& data) : data_(data) {}
 
-  void Register(ScreenId id, QWidget* screen) { screens_[id] = screen; }
-  bool Has(ScreenId id) const { return screens_.count(id) != 0; }
-  QWidget* Get(ScreenId id) const {
-    auto it = screens_.find(id);
-    return it == screens_.end() ? nullptr : it->second;
+  void Register(ScreenId id, QWidget* screen) {
+    pending_.erase(id);
+    screens_[id] = screen;
   }
+  // Registers a screen whose widget `build` makes when it is first asked for; a builder that
+  // returns nullptr leaves the screen out from then on.
+  void RegisterBuilder(ScreenId id, std::function<QWidget*()> build) {
+    screens_.erase(id);
+    pending_[id] = std::move(build);
+  }
+  bool Has(ScreenId id) const { return screens_.count(id) != 0 || pending_.count(id) != 0; }
+  // Whether the screen's widget exists already (it was created eagerly or has been asked for).
+  bool IsBuilt(ScreenId id) const { return screens_.count(id) != 0; }
+  // The screen, built now if it was registered with a builder.
+  QWidget* Get(ScreenId id) const;
   template <typename T>
   T* As(ScreenId id) const { return qobject_cast<T*>(Get(id)); }
 
@@ -84,6 +96,9 @@ class Navigator {
 
  private:
   SharedData& data_;
-  std::map<ScreenId, QWidget*> screens_;
+  // Built screens, and those waiting for their first use. Asking for a screen is a const look-up
+  // for the callers, whether or not it builds the widget.
+  mutable std::map<ScreenId, QWidget*> screens_;
+  mutable std::map<ScreenId, std::function<QWidget*()>> pending_;
   std::map<ScreenId, ScreenId> returns_;  // opened screen -> the screen its back action returns to
 };

@@ -65,6 +65,48 @@ inline std::vector<QPixmap> LoadImageStrip(const QString& resource, int width, i
   return frames;
 }
 
+// A label showing a picture tiled over its whole area (black where the picture leaves a gap). The
+// tiled bitmap is made when the label is first painted, not when it is created, so a screen that is
+// never shown costs no screen-sized bitmap; it is drawn as a label draws its pixmap.
+class TiledLabel : public QLabel {
+ public:
+  TiledLabel(const QImage& tile, QWidget* parent) : QLabel(parent), tile_(tile) {}
+  const QImage& Tile() const { return tile_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (tiled_.size() != size()) tiled_ = QPixmap::fromImage(platform::TiledImage(width(), height(), tile_));
+    QPainter p(this);
+    p.drawPixmap(0, 0, tiled_);
+  }
+
+ private:
+  QImage tile_;
+  QPixmap tiled_;
+};
+
+// A label showing a top-to-bottom colour gradient over its own height, made when it is first
+// painted.
+class GradientLabel : public QLabel {
+ public:
+  GradientLabel(const QColor& top, const QColor& bottom, QWidget* parent) : QLabel(parent), top_(top), bottom_(bottom) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.size() != size()) {
+      picture_ = QPixmap(size());
+      QPainter g(&picture_);
+      platform::FillGradient(g, QRect(QPoint(0, 0), size()), top_, bottom_);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QColor top_, bottom_;
+  QPixmap picture_;
+};
+
 // The frame bands of a screen: the side picture tiled down the left and right edges and the top
 // band across the top, as labels named TilIzq, TilDer and TilArr on `parent`.
 struct FrameBands {
@@ -76,10 +118,9 @@ inline FrameBands MakeFrameBands(QWidget* parent, int width, int height, int top
                                  const QImage& rightSide, const QImage& topBand) {
   const int side = leftSide.isNull() ? 24 : leftSide.width();
   auto band = [parent](const char* name, const QRect& geometry, const QImage& picture) {
-    auto* l = new QLabel(parent);
+    QLabel* l = new TiledLabel(picture, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
-    l->setPixmap(QPixmap::fromImage(platform::TiledImage(geometry.width(), geometry.height(), picture)));
     return l;
   };
   return {band("TilIzq", QRect(0, 0, side, height), leftSide),

@@ -123,13 +123,13 @@ TEST(ChartFilesReading, EachMissingFileGivesTheDataFileMessageAndStopsTheStart) 
 catalog::PlaceSections Places() {
   catalog::PlaceSections p;
   p.counts = {0, 2, 2, 1, 1};
-  p.sections[1][1] = {2, 2, 4};
-  p.sections[1][2] = {1, 4};
-  p.sections[1][3] = {1, 5};  // beyond the section's count
-  p.sections[2][1] = {1, 2};
-  p.sections[2][2] = {1, 2};
-  p.sections[3][1] = {0};
-  p.sections[4][1] = {2, 8, 150};
+  p.At(1, 1) = {2, 2, 4};
+  p.At(1, 2) = {1, 4};
+  p.At(1, 3) = {1, 5};  // beyond the section's count
+  p.At(2, 1) = {1, 2};
+  p.At(2, 2) = {1, 2};
+  p.At(3, 1) = {0};
+  p.At(4, 1) = {2, 8, 150};
   return p;
 }
 

@@ -51,9 +51,9 @@ class StatisticsScreen : public ::testing::Test {
     // Title 7 (the second title of family 2) is taught at three centres, title 3 at one.
     auto& places = data->university.fpPlaces;
     places.counts = {0, 2, 0, 0, 1};
-    places.sections[1][1] = {2, 7, 3};
-    places.sections[1][2] = {1, 7};
-    places.sections[4][1] = {1, 7};
+    places.At(1, 1) = {2, 7, 3};
+    places.At(1, 2) = {1, 7};
+    places.At(4, 1) = {1, 7};
     TEstadisticas::Hooks hooks;
     hooks.openUrl = [this](const QString& url) {
       opened.push_back(url);

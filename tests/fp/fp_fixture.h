@@ -51,7 +51,7 @@ struct Tables {
     return x;
   }
   static void Teach(catalog::PlaceSections& p, int list, int x, std::vector<int> titles) {
-    auto& row = p.sections[static_cast<size_t>(list)][static_cast<size_t>(x)];
+    auto& row = p.At(list, x);
     row.fill(0);
     row[0] = static_cast<int>(titles.size());
     for (size_t i = 0; i < titles.size(); ++i) row[i + 1] = titles[i];

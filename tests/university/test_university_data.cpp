@@ -412,12 +412,12 @@ TEST_F(Loaded, FpFilesTheDegreeScreenLoads) {
   EXPECT_EQ(u->activities.codes[2], "MATE");
   EXPECT_EQ(u->activities.names[2], "Actividad 2");
   // datluggsphp follows lu1 (1 line), lu2 (2), lu3 (1), lu4 (1).
-  EXPECT_EQ(u->fpPlaces.sections[1][1][0], 1);
-  EXPECT_EQ(u->fpPlaces.sections[1][1][1], 2);
-  EXPECT_EQ(u->fpPlaces.sections[2][1][0], 0);
-  EXPECT_EQ(u->fpPlaces.sections[2][2][2], 6);
-  EXPECT_EQ(u->fpPlaces.sections[3][1][1], 4);
-  EXPECT_EQ(u->fpPlaces.sections[4][1][0], 0);
+  EXPECT_EQ(u->fpPlaces.RowAt(1, 1)[0], 1);
+  EXPECT_EQ(u->fpPlaces.RowAt(1, 1)[1], 2);
+  EXPECT_EQ(u->fpPlaces.RowAt(2, 1)[0], 0);
+  EXPECT_EQ(u->fpPlaces.RowAt(2, 2)[2], 6);
+  EXPECT_EQ(u->fpPlaces.RowAt(3, 1)[1], 4);
+  EXPECT_EQ(u->fpPlaces.RowAt(4, 1)[0], 0);
 }
 
 // Files that follow other files line by line, and numbers that point into other files' tables: a
