@@ -1,7 +1,6 @@
 #include "catalog/region_grid.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace catalog {
 
@@ -19,7 +18,8 @@ std::optional<int> RegionGrids::RegionAt(MapId map, int x, int y) const {
 std::optional<QString> RegionGrids::Build(const std::string& bytes) {
   if (bytes.size() != static_cast<size_t>(kFileSize))
     return QStringLiteral("tiene %1 bytes y debe tener %2").arg(bytes.size()).arg(kFileSize);
-  std::array<std::vector<uint8_t>, 3> next = grids_;
+  std::array<std::vector<uint8_t>, 3> next;
+  for (int m = 0; m < 3; ++m) next[static_cast<size_t>(m)].resize(static_cast<size_t>(kWidth * Height(static_cast<MapId>(m))));
   auto value = [&](int x, int k) -> int32_t {  // x and k are 1-based
     const size_t at = (static_cast<size_t>(x - 1) * kValuesPerRow + static_cast<size_t>(k - 1)) * 4;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + at);
@@ -44,9 +44,12 @@ std::optional<QString> BuildRegionGrids(const std::string& path, RegionGrids& gr
   std::ifstream in(path, std::ios::binary);
   const QString name = QString::fromStdString(path);
   if (!in) return QStringLiteral("No se puede leer el fichero %1.").arg(name);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (auto problem = grids.Build(buffer.str()))
+  // Read once into a buffer of the file's size (a longer file still shows its real size).
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(RegionGrids::kFileSize) + 1);
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
+  if (auto problem = grids.Build(bytes))
     return QStringLiteral("El fichero %1 no es válido: %2.").arg(name, *problem);
   return std::nullopt;
 }

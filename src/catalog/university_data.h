@@ -198,6 +198,10 @@ struct UniversityData {
 
   UniversityData();
 
+  // Set when the degree screen's loading has run (at its place in the start-up order, whether or
+  // not its widgets were built then), so that it runs once.
+  bool loaded = false;
+
   // Language folder (steps 1-13).
   std::vector<std::string> subjects;  // materiasp, entries 1..subjectCount, up to 70 characters
   int subjectCount = 0;

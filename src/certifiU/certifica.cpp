@@ -123,6 +123,18 @@ class RowDelegate : public QStyledItemDelegate {
 
 // =================================================================== creation
 
+void TCertifica::LoadSharedData(AppContext& ctx) {
+  certifi::CertificateData& certificates = ctx.data.certificates;
+  if (certificates.loaded) return;
+  certificates.loaded = true;
+  try {
+    certifi::LoadCertificates(ctx.data.readers, ctx.data.dataRoot + ctx.data.languageFolder, certificates);
+  } catch (const catalog::DataError& e) {
+    certificates.loadFailed = true;
+    ctx.reporter.Error(e.message());
+  }
+}
+
 TCertifica::TCertifica(AppContext& ctx, Hooks hooks, QWidget* parent)
     : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)), model_(ctx.data.certificates, ctx.data.helpTick) {
   if (!hooks_.print) {
@@ -143,10 +155,9 @@ TCertifica::TCertifica(AppContext& ctx, Hooks hooks, QWidget* parent)
   if (HelpFrames.empty()) HelpFrames = mainmenu::LoadMenuArt().girl;
   BuildControls();
 
+  LoadSharedData(ctx_);
+  if (ctx_.data.certificates.loadFailed || ctx_.data.abortStart) return;
   try {
-    certifi::LoadCertificates(ctx_.data.readers, ctx_.data.dataRoot + ctx_.data.languageFolder,
-                              ctx_.data.certificates);
-    if (ctx_.data.abortStart) return;
     FillList(ListSelFp, model_.GroupRows(), kGroupRowHeight);
     SetCaptions();
   } catch (const catalog::DataError& e) {

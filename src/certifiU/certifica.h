@@ -36,6 +36,9 @@ class TCertifica : public QWidget {
   using Hooks = CertificatesScreenHooks;
 
   explicit TCertifica(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // What creating this screen loads into the shared data (the certificate files), reporting a
+  // damaged file; runs once.
+  static void LoadSharedData(AppContext& ctx);
 
   const certifi::CertificateBrowser& model() const { return model_; }
 

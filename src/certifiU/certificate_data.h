@@ -19,6 +19,10 @@ inline constexpr int kGroups = 9;
 inline constexpr int kLegendLines = 9;
 
 struct CertificateData {
+  // Set when the certificates screen's loading has run, so that it runs once; `loadFailed` when a
+  // damaged file stopped it (the screen then shows nothing of it).
+  bool loaded = false;
+  bool loadFailed = false;
   // Entry k = line k + 9 of the file: a family header (column 2 is "-") or a certificate, both
   // beginning with the family character. Entry 0 holds the path.
   catalog::ListTable certifica;

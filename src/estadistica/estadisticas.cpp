@@ -117,16 +117,25 @@ void PaintChart(QPainter& p, const ChartsModel& model, const std::vector<QPixmap
 
 // =================================================================== creation
 
-TEstadisticas::TEstadisticas(AppContext& ctx, Hooks hooks, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)), model_(files_) {
+std::shared_ptr<estadistica::ChartFiles> TEstadisticas::LoadChartFiles(AppContext& ctx) {
+  auto files = std::make_shared<estadistica::ChartFiles>();
+  estadistica::ReadChartFiles(ctx.data.dataRoot + ctx.data.languageFolder, ctx.data.dataRoot, ctx.reporter,
+                              ctx.data.abortStart, *files);
+  return files;
+}
+
+TEstadisticas::TEstadisticas(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_ptr<estadistica::ChartFiles> files)
+    : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)), preloaded_(std::move(files)), model_(files_) {
   if (!hooks_.openUrl) hooks_.openUrl = [](const QString& url) { return platform::ShellOpen(url); };
   setFixedSize(kWidth, kHeight);
   kit::PlaceScreen(this);  // the same place as every other screen
   RegisterStatisticsImages();
   ImageListIconos = kit::LoadImageStrip(QStringLiteral(":/img/icons.png"), 30, 30, 44);
   BuildControls();
-  estadistica::ReadChartFiles(ctx_.data.dataRoot + ctx_.data.languageFolder, ctx_.data.dataRoot, ctx_.reporter,
-                              ctx_.data.abortStart, files_);
+  if (preloaded_) files_ = std::move(*preloaded_);
+  else estadistica::ReadChartFiles(ctx_.data.dataRoot + ctx_.data.languageFolder, ctx_.data.dataRoot, ctx_.reporter,
+                                   ctx_.data.abortStart, files_);
+  preloaded_.reset();
 }
 
 void TEstadisticas::BuildControls() {

@@ -43,7 +43,13 @@ class TEstadisticas : public QWidget {
  public:
   using Hooks = StatisticsScreenHooks;
 
-  explicit TEstadisticas(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // The chart files creating this screen reads, missing ones reported (the start-up then ends at
+  // the next check).
+  static std::shared_ptr<estadistica::ChartFiles> LoadChartFiles(AppContext& ctx);
+  // `files`: the chart files when they were read already (at the screen's place in the start-up
+  // order); nullptr reads them now.
+  explicit TEstadisticas(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr,
+                         std::shared_ptr<estadistica::ChartFiles> files = nullptr);
 
   const estadistica::ChartsModel& model() const { return model_; }
   const estadistica::ChartFiles& files() const { return files_; }
@@ -105,6 +111,7 @@ class TEstadisticas : public QWidget {
 
   AppContext& ctx_;
   Hooks hooks_;
+  std::shared_ptr<estadistica::ChartFiles> preloaded_;  // read before the screen was built
   estadistica::ChartFiles files_;
   estadistica::ChartsModel model_;
   bool syncing_ = false;

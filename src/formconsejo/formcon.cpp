@@ -98,8 +98,8 @@ class ResultDelegate : public QStyledItemDelegate {
 
 // =================================================================== creation
 
-TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)) {
+TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_ptr<Statements> statements)
+    : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)), preloaded_(std::move(statements)) {
   if (!hooks_.ask) {
     hooks_.ask = [this](const QString& text) {
       auto* dialog = ctx_.nav.As<TForm4>(ScreenId::Dialog);
@@ -170,15 +170,25 @@ TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent)
 
 TFormCon::~TFormCon() = default;
 
-void TFormCon::LoadData() {
-  catalog::Readers& readers = ctx_.data.readers;
+std::shared_ptr<TFormCon::Statements> TFormCon::LoadStatements(AppContext& ctx) {
+  auto lists = std::make_shared<Statements>();
+  catalog::Readers& readers = ctx.data.readers;
   try {
     // A missing list file is reported by the reader and ends the start-up at the next check.
-    cualidadCount_ = readers.ReadListFile(ctx_.data.LanguagePath("cualidad"), cualidad_, formconsejo::kStatementWidth).value_or(0);
-    interesCount_ = readers.ReadListFile(ctx_.data.LanguagePath("interes"), interes_, formconsejo::kStatementWidth).value_or(0);
+    lists->cualidadCount = readers.ReadListFile(ctx.data.LanguagePath("cualidad"), lists->cualidad, formconsejo::kStatementWidth).value_or(0);
+    lists->interesCount = readers.ReadListFile(ctx.data.LanguagePath("interes"), lists->interes, formconsejo::kStatementWidth).value_or(0);
   } catch (const catalog::DataError& e) {
-    ctx_.reporter.Error(e.message());
+    ctx.reporter.Error(e.message());
   }
+  return lists;
+}
+
+void TFormCon::LoadData() {
+  std::shared_ptr<Statements> lists = preloaded_ ? std::move(preloaded_) : LoadStatements(ctx_);
+  cualidad_ = std::move(lists->cualidad);
+  interes_ = std::move(lists->interes);
+  cualidadCount_ = lists->cualidadCount;
+  interesCount_ = lists->interesCount;
 }
 
 void TFormCon::BuildControls() {

@@ -54,7 +54,20 @@ class TFormCon : public QWidget {
  public:
   using Hooks = AdviceScreenHooks;
 
-  explicit TFormCon(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // The statement lists creating this screen reads, missing ones reported (the start-up then ends at
+  // the next check).
+  struct Statements {
+    catalog::ListTable cualidad;
+    catalog::ListTable interes;
+    int cualidadCount = 0;
+    int interesCount = 0;
+  };
+  static std::shared_ptr<Statements> LoadStatements(AppContext& ctx);
+
+  // `statements`: the lists when they were read already (at the screen's place in the start-up
+  // order); nullptr reads them now.
+  explicit TFormCon(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr,
+                    std::shared_ptr<Statements> statements = nullptr);
   ~TFormCon() override;
 
   formconsejo::AdviceModel& model() { return *model_; }
@@ -142,6 +155,7 @@ class TFormCon : public QWidget {
 
   AppContext& ctx_;
   Hooks hooks_;
+  std::shared_ptr<Statements> preloaded_;  // read before the screen was built; taken by LoadData
   catalog::ListTable cualidad_;
   catalog::ListTable interes_;
   int cualidadCount_ = 0;

@@ -264,19 +264,26 @@ std::string TForm1::Raw(int line) const { return ctx_.data.texts.Raw(line); }
 
 TForm7* TForm1::StarMap() const { return ctx_.nav.As<TForm7>(ScreenId::StarMap); }
 
-void TForm1::LoadData() {
-  catalog::Readers& readers = ctx_.data.readers;
+void TForm1::LoadSharedData(AppContext& ctx) {
+  catalog::UniversityData& u = ctx.data.university;
+  if (u.loaded) return;
+  u.loaded = true;
+  catalog::Readers& readers = ctx.data.readers;
   try {
-    catalog::LoadLanguageFiles(readers, ctx_.data.dataRoot + ctx_.data.languageFolder, *u_);
-    u_->degrees.Set(0, Raw(48));
+    catalog::LoadLanguageFiles(readers, ctx.data.dataRoot + ctx.data.languageFolder, u);
+    u.degrees.Set(0, ctx.data.texts.Raw(48));
     // 5. A missing list file ends the start-up: the root files are not read then.
-    if (ctx_.data.abortStart) return;
+    if (ctx.data.abortStart) return;
     // 6. The data root's files.
-    catalog::LoadRootFiles(readers, ctx_.data.dataRoot, *u_);
+    catalog::LoadRootFiles(readers, ctx.data.dataRoot, u);
   } catch (const catalog::DataError& e) {
     // The rest of the loading is skipped; the screen works with what was read.
-    ctx_.reporter.Error(e.message());
+    ctx.reporter.Error(e.message());
   }
+}
+
+void TForm1::LoadData() {
+  LoadSharedData(ctx_);
   if (TForm7* stars = StarMap())
     stars->SetCommunityNames([this](int c) { return catalog::Mid(u_->communities[c], 3, 53); });
 }

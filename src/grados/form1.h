@@ -57,6 +57,9 @@ class TForm1 : public QWidget {
 
   // The tables this screen loaded, for the screens created after it.
   const catalog::UniversityData& University() const { return *u_; }
+  // What creating this screen loads into the shared data (the university, FP-catalogue and
+  // questionnaire tables), reporting what is missing or damaged; runs once.
+  static void LoadSharedData(AppContext& ctx);
 
   // Called by the main menu before the screen is shown: the topic menu, nothing else.
   Q_INVOKABLE void EnterFromMainMenu(int door);

@@ -134,10 +134,11 @@ class HeadingDelegate : public QStyledItemDelegate {
 
 // =================================================================== creation
 
-TForm2::TForm2(AppContext& ctx, Hooks hooks, QWidget* parent)
+TForm2::TForm2(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_ptr<itinerarios::EsoFiles> files)
     : QWidget(parent),
       ctx_(ctx),
       hooks_(std::move(hooks)),
+      preloaded_(std::move(files)),
       model_(files_, ctx.data.university.esoGroups, [this](int line) { return Raw(line); }, ctx.data.studentHeader) {
   if (!hooks_.print) {
     hooks_.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
@@ -183,14 +184,21 @@ TForm2::TForm2(AppContext& ctx, Hooks hooks, QWidget* parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::LoadData() {
+std::shared_ptr<itinerarios::EsoFiles> TForm2::LoadFiles(AppContext& ctx) {
+  auto files = std::make_shared<itinerarios::EsoFiles>();
   try {
-    itinerarios::LoadEsoFiles(ctx_.data.readers, ctx_.data.dataRoot + ctx_.data.languageFolder, ctx_.data.dataRoot,
-                              ctx_.data.university.centreCounts, files_, ctx_.data.fpMedium);
+    itinerarios::LoadEsoFiles(ctx.data.readers, ctx.data.dataRoot + ctx.data.languageFolder, ctx.data.dataRoot,
+                              ctx.data.university.centreCounts, *files, ctx.data.fpMedium);
   } catch (const catalog::DataError& e) {
     // The rest of the loading is skipped; the screen works with what was read.
-    ctx_.reporter.Error(e.message());
+    ctx.reporter.Error(e.message());
   }
+  return files;
+}
+
+void TForm2::LoadData() {
+  std::shared_ptr<itinerarios::EsoFiles> files = preloaded_ ? std::move(preloaded_) : LoadFiles(ctx_);
+  files_ = std::move(*files);
 }
 
 void TForm2::BuildControls() {

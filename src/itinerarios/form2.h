@@ -47,7 +47,13 @@ class TForm2 : public QWidget {
  public:
   using Hooks = EsoScreenHooks;
 
-  explicit TForm2(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // The ESO questionnaire files creating this screen reads into itself; the Grado Medio tables go
+  // into the shared data. What is missing or damaged is reported.
+  static std::shared_ptr<itinerarios::EsoFiles> LoadFiles(AppContext& ctx);
+  // `files`: the questionnaire files when they were read already (at the screen's place in the
+  // start-up order); nullptr reads them now.
+  explicit TForm2(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr,
+                  std::shared_ptr<itinerarios::EsoFiles> files = nullptr);
   ~TForm2() override;
 
   // Main menu door 4 (itineraries: the LOMCE diagram, no questionnaires) or door 9 (the ESO
@@ -147,6 +153,7 @@ class TForm2 : public QWidget {
 
   AppContext& ctx_;
   Hooks hooks_;
+  std::shared_ptr<itinerarios::EsoFiles> preloaded_;  // read before the screen was built
   itinerarios::EsoFiles files_;
   itinerarios::EsoQuestionnaire model_;
   itinerarios::HelpTimer helpTimer_;

@@ -12,6 +12,7 @@
 
 #include "aviso/form4.h"
 #include "catalog/common_lines.h"
+#include "catalog/data_error.h"
 #include "catalog/cp1252.h"
 #include "catalog/text_functions.h"
 #include "platform/sheet_printer.h"
@@ -176,15 +177,21 @@ bool SameRows(const std::vector<catalog::CentreRow>& a, const std::vector<catalo
 
 // =================================================================== creation
 
+void TForm3::LoadSharedData(AppContext& ctx) {
+  SharedData& data = ctx.data;
+  try {
+    catalog::LoadFpGeography(data.readers, data.dataRoot, data.university, data.fpGeography);
+    catalog::LoadFpBasicFiles(data.readers, data.dataRoot + data.languageFolder, data.dataRoot,
+                              data.university.centreCounts, data.fpBasic);
+  } catch (const catalog::DataError& e) {
+    ctx.reporter.Error(e.message());
+  }
+}
+
 TForm3::TForm3(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)) {
   RegisterMedioImages();
   SharedData& data = ctx_.data;
-  // The FP tables this screen reads beyond the Grado Medio ones: the comarcas and Madrid areas
-  // with their centres' area codes, and the FP Básica tables of the all-levels grid. Whichever FP
-  // screen is created first loads them.
-  catalog::LoadFpGeography(data.readers, data.dataRoot, data.university, data.fpGeography);
-  catalog::LoadFpBasicFiles(data.readers, data.dataRoot + data.languageFolder, data.dataRoot,
-                            data.university.centreCounts, data.fpBasic);
+  LoadSharedData(ctx_);
 
   if (!hooks_.print) {
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool columns, catalog::BoldLines& bold) {

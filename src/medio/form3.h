@@ -42,6 +42,10 @@ class TForm3 : public QWidget {
   using Hooks = MedioScreenHooks;
 
   explicit TForm3(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // What creating this screen loads into the shared data beyond the Grado Medio tables (loaded by
+  // the ESO itineraries screen): the comarcas and Madrid areas with their centres' area codes, and
+  // the FP Básica tables of the all-levels grid. Whichever FP screen is created first loads them.
+  static void LoadSharedData(AppContext& ctx);
   ~TForm3() override;
 
   // ---- ways in (for the menus, the assistant and the ESO screen)

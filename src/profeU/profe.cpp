@@ -202,7 +202,8 @@ void SetTicks(QListWidget* list, const std::function<bool(int)>& ticked) {
 
 // =================================================================== creation
 
-Tprofe::Tprofe(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)) {
+Tprofe::Tprofe(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_ptr<Phrases> phrases)
+    : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)), preloaded_(std::move(phrases)) {
   if (!hooks_.print) {
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool fixedPitch, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
@@ -246,18 +247,27 @@ Tprofe::Tprofe(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent),
 
 Tprofe::~Tprofe() = default;
 
-void Tprofe::LoadData() {
-  catalog::Readers& readers = ctx_.data.readers;
+std::shared_ptr<Tprofe::Phrases> Tprofe::LoadPhrases(AppContext& ctx) {
+  auto phrases = std::make_shared<Phrases>();
+  catalog::Readers& readers = ctx.data.readers;
+  catalog::ColumnTables& tables = phrases->tables;
   try {
-    catalog::ReadColumnFile(readers, ctx_.data.LanguagePath("fracortas"), catalog::ColumnKind::ShortPhrases, tables_);
-    catalog::ReadColumnFile(readers, ctx_.data.LanguagePath("fralargas"), catalog::ColumnKind::LongPhrases, tables_);
-    catalog::ReadColumnFile(readers, ctx_.data.LanguagePath("activida"), catalog::ColumnKind::Activities, tables_);
-    catalog::ReadColumnFile(readers, ctx_.data.LanguagePath("profesio"), catalog::ColumnKind::Professions, tables_);
-    studies_ = profe::BuildStudies(ctx_.data.university, ctx_.data.fpMedium.fp2, ctx_.data.fpMedium.datfpmphp);
+    catalog::ReadColumnFile(readers, ctx.data.LanguagePath("fracortas"), catalog::ColumnKind::ShortPhrases, tables);
+    catalog::ReadColumnFile(readers, ctx.data.LanguagePath("fralargas"), catalog::ColumnKind::LongPhrases, tables);
+    catalog::ReadColumnFile(readers, ctx.data.LanguagePath("activida"), catalog::ColumnKind::Activities, tables);
+    catalog::ReadColumnFile(readers, ctx.data.LanguagePath("profesio"), catalog::ColumnKind::Professions, tables);
+    phrases->studies = profe::BuildStudies(ctx.data.university, ctx.data.fpMedium.fp2, ctx.data.fpMedium.datfpmphp);
   } catch (const catalog::DataError& e) {
     // The rest of the creation is skipped; the screen works with what was read.
-    ctx_.reporter.Error(e.message());
+    ctx.reporter.Error(e.message());
   }
+  return phrases;
+}
+
+void Tprofe::LoadData() {
+  std::shared_ptr<Phrases> phrases = preloaded_ ? std::move(preloaded_) : LoadPhrases(ctx_);
+  tables_ = std::move(phrases->tables);
+  studies_ = std::move(phrases->studies);
 }
 
 void Tprofe::BuildControls() {

@@ -42,7 +42,17 @@ class Tprofe : public QWidget {
  public:
   using Hooks = ProfessionsScreenHooks;
 
-  explicit Tprofe(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // The phrase columns creating this screen reads, and the studies each profession leads to (from
+  // the tables earlier screens loaded); what is missing or damaged is reported.
+  struct Phrases {
+    catalog::ColumnTables tables;
+    profe::ProfessionStudies studies;
+  };
+  static std::shared_ptr<Phrases> LoadPhrases(AppContext& ctx);
+
+  // `phrases`: the columns when they were read already (at the screen's place in the start-up
+  // order); nullptr reads them now.
+  explicit Tprofe(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr, std::shared_ptr<Phrases> phrases = nullptr);
   ~Tprofe() override;
 
   // Called by the main menu before the screen is shown: the questionnaire starts from the top.
@@ -140,6 +150,7 @@ class Tprofe : public QWidget {
 
   AppContext& ctx_;
   Hooks hooks_;
+  std::shared_ptr<Phrases> preloaded_;  // read before the screen was built; taken by LoadData
   catalog::ColumnTables tables_;
   profe::ProfessionStudies studies_;
   std::unique_ptr<profe::Questionnaire> model_;

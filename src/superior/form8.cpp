@@ -164,6 +164,19 @@ class DetailDelegate : public QStyledItemDelegate {
 
 // =================================================================== creation
 
+void TForm8::LoadSharedData(AppContext& ctx) {
+  // The comarcas, the Madrid areas and the area codes of their centres, once for every FP screen;
+  // the FP Básica tables for the all-levels grid.
+  SharedData& data = ctx.data;
+  try {
+    catalog::LoadFpGeography(data.readers, data.dataRoot, data.university, data.fpGeography);
+    catalog::LoadFpBasicFiles(data.readers, data.dataRoot + data.languageFolder, data.dataRoot,
+                              data.university.centreCounts, data.fpBasic);
+  } catch (const catalog::DataError& e) {
+    ctx.reporter.Error(e.message());
+  }
+}
+
 TForm8::TForm8(AppContext& ctx, Hooks hooks, QWidget* parent)
     : QWidget(parent),
       ctx_(ctx),
@@ -188,15 +201,7 @@ TForm8::TForm8(AppContext& ctx, Hooks hooks, QWidget* parent)
   ImageListIconos = kit::LoadImageStrip(QStringLiteral(":/img/icons.png"), 30, 30, 44);
   ImageList1 = kit::LoadImageStrip(QStringLiteral(":/img/degree_list.png"), 16, 16, 6);
 
-  // The comarcas, the Madrid areas and the area codes of their centres, once for every FP screen;
-  // the FP Básica tables for the all-levels grid.
-  try {
-    catalog::LoadFpGeography(ctx_.data.readers, ctx_.data.dataRoot, ctx_.data.university, ctx_.data.fpGeography);
-    catalog::LoadFpBasicFiles(ctx_.data.readers, ctx_.data.dataRoot + ctx_.data.languageFolder, ctx_.data.dataRoot,
-                              ctx_.data.university.centreCounts, ctx_.data.fpBasic);
-  } catch (const catalog::DataError& e) {
-    ctx_.reporter.Error(e.message());
-  }
+  LoadSharedData(ctx_);
   BuildControls();
   ApplyCaptions();
   Apply();

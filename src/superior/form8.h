@@ -42,6 +42,9 @@ class TForm8 : public QWidget {
   using Hooks = SuperiorScreenHooks;
 
   explicit TForm8(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // What creating this screen loads into the shared data (the comarcas, the Madrid areas and the
+  // FP Básica tables, once for every FP screen), reporting a damaged file.
+  static void LoadSharedData(AppContext& ctx);
   ~TForm8() override;
 
   const superior::SuperiorModel& model() const { return model_; }

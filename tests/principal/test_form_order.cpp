@@ -136,3 +136,62 @@ TEST_F(Creation, DamagedAnimationPicturesSaySoAndTheClassicMenuOpens) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(CAMINAL_DATA_DIR "vector.DXG"), DataFile(QStringLiteral("vector.DXG"))));
   }
 }
+
+// Screens built on first show still load and check their files at their place in the order: a
+// missing file of a later screen is reported at start, in order, and the start ends at the next
+// check without building the screen.
+TEST_F(Creation, MissingFilesOfScreensBuiltLaterAreReportedAtTheirPlaceInTheOrder) {
+  struct Case {
+    std::vector<const char*> removed;
+    std::vector<const char*> reported;  // missing-file messages, in this order and no others
+    ScreenId notBuilt;                  // the screen whose file went missing
+  };
+  const Case cases[] = {
+      {{"cas/carreran"}, {"cas/carreran"}, ScreenId::Degrees},
+      {{"comarcas"}, {"comarcas"}, ScreenId::GradoSuperior},
+      {{"cas/certifica"}, {"cas/certifica"}, ScreenId::Certificates},
+      // Two screens without a check between them: both are told, the first first.
+      {{"cas/cuestion", "cas/cualidad"}, {"cas/cualidad", "cas/cuestion"}, ScreenId::Advice},
+      // The start ends at the certificates' check: the professions screen after it reads nothing.
+      {{"cas/certifica", "cas/fracortas"}, {"cas/certifica"}, ScreenId::Certificates},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(CopyTree(QStringLiteral(CAMINAL_DATA_DIR), folder.path() + QStringLiteral("/caminal18_19/")));
+    for (const char* name : c.removed)
+      ASSERT_TRUE(QFile::remove(folder.path() + QStringLiteral("/caminal18_19/") + QLatin1String(name)));
+    catalog::RecordingReporter r;
+    SharedData d(r);
+    Navigator n(d);
+    AppContext cx{d, n, r, display, sound, store, hints};
+    std::vector<std::unique_ptr<QWidget>> created;
+    InitSharedData(d, CommandLine{QStringLiteral("N"), {}}, folder.path(), store);
+    ASSERT_FALSE(d.abortStart);
+    EXPECT_FALSE(CreateForms(cx, nullptr, created)) << c.removed.front();
+    QStringList expected;
+    for (const char* name : c.reported)
+      expected << QStringLiteral("Faltan ficheros (%1/caminal18_19/%2). Vuelva a instalar el programa")
+                      .arg(folder.path(), QLatin1String(name));
+    EXPECT_EQ(r.messages.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_FALSE(n.IsBuilt(c.notBuilt)) << c.removed.front();
+    EXPECT_FALSE(n.Has(ScreenId::Lomce)) << "the order stopped before its end";
+  }
+}
+
+// A screen built on first show is built once, when first asked for, with its object name, and
+// owned with the others.
+TEST_F(Creation, ScreensBuiltOnFirstShowAreBuiltOnceWhenAskedFor) {
+  ASSERT_TRUE(Start());
+  const size_t atStart = screens.size();
+  for (const auto& entry : FormOrder(data)) {
+    EXPECT_EQ(nav.IsBuilt(entry.id), entry.build == Build::AtStart) << entry.objectName;
+    if (entry.build == Build::AtStart) continue;
+    QWidget* screen = nav.Get(entry.id);
+    ASSERT_NE(screen, nullptr) << entry.objectName;
+    EXPECT_EQ(screen->objectName(), QLatin1String(entry.objectName));
+    EXPECT_EQ(nav.Get(entry.id), screen) << "built once";
+  }
+  EXPECT_GT(screens.size(), atStart);
+  EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join(QLatin1Char('\n')).toStdString();
+}
