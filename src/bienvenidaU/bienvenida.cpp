@@ -6,12 +6,34 @@
 #include <QScreen>
 #include <QTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "principal/shared_data.h"
 
 #include <algorithm>
+
+namespace {
+
+class PictureLabel : public QLabel {
+ public:
+  PictureLabel(const QImage& picture, QWidget* parent) : QLabel(parent), picture_(picture) {
+    setMinimumSize(picture_.size());
+  }
+  QSize sizeHint() const override { return picture_.size(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2), picture_);
+  }
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace
 
 TBienvenida::TBienvenida(const SharedData& data, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -34,10 +56,9 @@ TBienvenida::TBienvenida(const SharedData& data, QWidget* parent)
   Label1->setPalette(labelPal);
   layout->addWidget(Label1);
 
-  Image1 = new QLabel(this);
+  // The shared picture is drawn as it is, centred: no second copy of it is made for the label.
+  Image1 = new PictureLabel(data.splashPicture, this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setPixmap(QPixmap::fromImage(data.splashPicture));
   layout->addWidget(Image1, 1);
 
   ProgressBar1 = new QProgressBar(this);
