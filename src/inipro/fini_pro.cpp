@@ -122,7 +122,20 @@ class DetailDelegate : public QStyledItemDelegate {
 
 // =================================================================== creation
 
-TFIniPro::TFIniPro(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)) {
+std::shared_ptr<TFIniPro::OwnLists> TFIniPro::LoadLists(AppContext& ctx) {
+  auto lists = std::make_shared<OwnLists>();
+  try {
+    catalog::LoadFpBasicFiles(ctx.data.readers, ctx.data.dataRoot + ctx.data.languageFolder, ctx.data.dataRoot,
+                              ctx.data.university.centreCounts, ctx.data.fpBasic);
+    if (auto n = catalog::ReadBasicCentreList2(ctx.data.readers, ctx.data.RootPath("lu2"), lists->lu2)) lists->lu2Count = *n;
+  } catch (const catalog::DataError& e) {
+    ctx.reporter.Error(e.message());
+  }
+  return lists;
+}
+
+TFIniPro::TFIniPro(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_ptr<OwnLists> lists)
+    : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)) {
   if (!hooks_.print) {
     hooks_.print = [this](catalog::PrintLines& lines, int n, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
@@ -142,13 +155,9 @@ TFIniPro::TFIniPro(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(pare
 
   // The FP Básica tables (the first FP screen created loads them for all) and the screen's own
   // copy of lu2.
-  try {
-    catalog::LoadFpBasicFiles(ctx_.data.readers, ctx_.data.dataRoot + ctx_.data.languageFolder, ctx_.data.dataRoot,
-                              ctx_.data.university.centreCounts, ctx_.data.fpBasic);
-    if (auto n = catalog::ReadBasicCentreList2(ctx_.data.readers, ctx_.data.RootPath("lu2"), lu2_)) lu2Count_ = *n;
-  } catch (const catalog::DataError& e) {
-    ctx_.reporter.Error(e.message());
-  }
+  if (!lists) lists = LoadLists(ctx_);
+  lu2_ = std::move(lists->lu2);
+  lu2Count_ = lists->lu2Count;
   catalog::FpTables tables = ctx_.data.FpSearchTables();
   tables.ownList2 = &lu2_;
   tables.ownList2Count = lu2Count_;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "catalog/tables.h"
@@ -37,7 +38,17 @@ class TFIniPro : public QWidget {
  public:
   using Hooks = IniProScreenHooks;
 
-  explicit TFIniPro(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr);
+  // What creating this screen reads: the FP Básica tables into the shared data (the first FP screen
+  // created loads them for all) and the screen's own copy of lu2. Damage is reported.
+  struct OwnLists {
+    catalog::ListTable lu2;
+    int lu2Count = 0;
+  };
+  static std::shared_ptr<OwnLists> LoadLists(AppContext& ctx);
+
+  // `lists`: what LoadLists read, when it ran already (at the screen's place in the start-up
+  // order); nullptr reads it now.
+  explicit TFIniPro(AppContext& ctx, Hooks hooks = {}, QWidget* parent = nullptr, std::shared_ptr<OwnLists> lists = nullptr);
   ~TFIniPro() override;
 
   const inipro::IniProModel& model() const { return *model_; }

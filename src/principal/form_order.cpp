@@ -34,13 +34,13 @@
 //                  menu flag, the start-up failure flag for a missing picture).
 //   any screen whose entry gives no `build`.
 // Built on first show (Build::OnFirstShow):
-//   Form6, FormEstGra, Form7, Form4, Flomce   creation loads nothing.
+//   Form6, FormEstGra, Form7, Form4, FormCat, Flomce   creation loads nothing.
 //   Form5          creation only sets the hint delay, which `prepare` does.
 //   Form1, Form8, Form3, Certifica            their loading into SharedData runs in `prepare`
 //                  (TForm1::LoadSharedData ...), so a missing file is still reported at start.
-//   Estadisticas, FormCon, Form2, profe
+//   Estadisticas, FormCon, Form2, FIniPro, profe
 //                  their creation reads files into the screen itself (chart files, statement lists,
-//                  the ESO questionnaire, phrase columns): ReadAtStartBuildOnShow runs the screen's
+//                  the ESO questionnaire, its copy of lu2, phrase columns): ReadAtStartBuildOnShow runs the screen's
 //                  loader (TEstadisticas::LoadChartFiles ...) in place and hands what it read to the
 //                  screen when it is built. Form2's loader also fills the Grado Medio tables of
 //                  SharedData that the Grado Medio screen reads, in place as before.
@@ -106,14 +106,13 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    &TForm3::LoadSharedData});
   order.push_back({13, 60, ScreenId::Dialog, "Form4",
                    [](AppContext& ctx) -> QWidget* { return new TForm4(ctx.data); }, false, Build::OnFirstShow});
-  order.push_back({14, 70, ScreenId::FpBasica, "FIniPro",
-                   [](AppContext& ctx) -> QWidget* { return new TFIniPro(ctx); }, true});
+  order.push_back(ReadAtStartBuildOnShow<TFIniPro>(14, 70, ScreenId::FpBasica, "FIniPro", true, &TFIniPro::LoadLists));
   order.push_back({15, 80, ScreenId::Certificates, "Certifica",
                    [](AppContext& ctx) -> QWidget* { return new TCertifica(ctx); }, true, Build::OnFirstShow,
                    &TCertifica::LoadSharedData});
   order.push_back(ReadAtStartBuildOnShow<Tprofe>(16, 90, ScreenId::Professions, "profe", true, &Tprofe::LoadPhrases));
   order.push_back({17, 100, ScreenId::Catalogue, "FormCat",
-                   [](AppContext& ctx) -> QWidget* { return new TFormCat(ctx); }, false});
+                   [](AppContext& ctx) -> QWidget* { return new TFormCat(ctx); }, false, Build::OnFirstShow});
   order.push_back({18, 0, ScreenId::Lomce, "Flomce",
                    [](AppContext& ctx) -> QWidget* { return new TFlomce(ctx); }, true, Build::OnFirstShow});
   // Last: the search indexes the tables every screen before it has loaded.

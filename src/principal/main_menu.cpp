@@ -214,11 +214,23 @@ MenuWall::MenuWall(const QImage& tile, QWidget* parent) : QWidget(parent) {
   setGeometry(0, 0, 1024, 768);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  tiled_ = QPixmap::fromImage(platform::TiledImage(1024, 768, tile));
+  tile_ = tile;
 }
 
-void MenuWall::paintEvent(QPaintEvent*) {
+void MenuWall::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == std::floor(ratio)) {
+    // At a whole factor every tile lands on whole pixels: tiled straight onto the screen, with no
+    // screen-sized bitmap kept.
+    p.setClipRegion(event->region());
+    p.fillRect(rect(), Qt::black);
+    platform::TilePicture(p, width(), height(), tile_);
+    return;
+  }
+  // At a fractional factor separately scaled tiles would show seams: the wall is tiled once into a
+  // bitmap, which is scaled whole.
+  if (tiled_.isNull()) tiled_ = QPixmap::fromImage(platform::TiledImage(1024, 768, tile_));
   kit::SmoothPicturesWhenEnlarged(p);
   p.drawPixmap(0, 0, tiled_);
 }

@@ -58,7 +58,8 @@ class MenuWall : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
  private:
-  QPixmap tiled_;
+  QImage tile_;
+  QPixmap tiled_;  // made only on a display enlarged by a fractional factor
 };
 
 // What the zoom draws over the wall: the stretched tile and the open door.
