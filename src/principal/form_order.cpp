@@ -32,6 +32,8 @@
 //   form9, form0   the first screen, and the main menu under the walk-through (which it greets
 //                  with): shown at once, and each sets start-up flags when created (the animated
 //                  menu flag, the start-up failure flag for a missing picture).
+//   Busqueda       its creation installs Ctrl+F on every screen (an application-wide key filter)
+//                  and indexes the tables all screens before it loaded.
 //   any screen whose entry gives no `build`.
 // Built on first show (Build::OnFirstShow):
 //   Form6, FormEstGra, Form7, Form4, FormCat, Flomce   creation loads nothing.
