@@ -1,5 +1,8 @@
 // Whole-process start-up: from launch to the first screen shown with the event loop idle,
 // offscreen, next to a bare Qt widgets window. Peak memory is reported as a counter (MiB).
+// The peak a child reports counts the bench process's own size when it was spawned, so run these
+// in a bench process that has not grown: `--benchmark_filter=Startup` on its own, not together
+// with the in-process benchmarks (BM_FirstShow and the like).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
