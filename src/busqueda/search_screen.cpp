@@ -8,6 +8,7 @@
 
 #include "catalog/common_lines.h"
 #include "catalog/cp1252.h"
+#include "catalog/data_notes.h"
 #include "widgets/screen_kit.h"
 #include "widgets/screen_placement.h"
 
@@ -149,6 +150,10 @@ TSearchScreen::TSearchScreen(AppContext& ctx, QWidget* parent)
   LabelAyuda->setWordWrap(true);
   kit::SetBackground(LabelAyuda, kSand, kNavy);
   LabelAyuda->setText(Text(catalog::searchlines::kOpenHint));
+
+  // Hints show certificate hours and how many FP centres a town has: say what is illustrative.
+  LabelNota = kit::MakeNoteLabel(this, "LabelNota", QRect(kLeft, 748, kInner, 18));
+  LabelNota->setText(Text(catalog::kAboutDataFirst) + QLatin1Char(' ') + Text(catalog::kAboutDataFirst + 1));
 
   BotRetroceder = new QPushButton(this);
   BotRetroceder->setObjectName(QStringLiteral("BotRetroceder"));

@@ -41,6 +41,7 @@ class TSearchScreen : public QWidget {
   QTextEdit* RichDetalle;  // an FP Básica title's jobs and modules, over the results
   QLabel* LabelEstado;
   QLabel* LabelAyuda;
+  QLabel* LabelNota;  // certificate hours and FP centre counts in the hints are illustrative
   QPushButton* BotRetroceder;
 
  public slots:

@@ -169,6 +169,9 @@ TEST_F(Program, EnterOpensTheDegreeAtItsUniversitiesAndBackKeepsTheSearch) {
   nav.EnterAsDoor(ScreenId::Search, 0, nav.Get(ScreenId::MainMenu));
   Type("enfermeria");
   ASSERT_GT(search->ListResultados->count(), 2);
+  // The hints' hours and centre counts are illustrative, and the screen says so without hovering.
+  EXPECT_TRUE(search->LabelNota->isVisible());
+  EXPECT_TRUE(search->LabelNota->text().contains(QStringLiteral("orientativos"))) << search->LabelNota->text().toStdString();
   const int rowsBefore = search->ListResultados->count();
   Enter();
   auto* degrees = nav.As<TForm1>(ScreenId::Degrees);
