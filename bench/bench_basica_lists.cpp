@@ -4,6 +4,8 @@
 // community, and its title sheet.
 #include <benchmark/benchmark.h>
 
+#include "support/shipped_fp.h"
+
 #include <QFileInfo>
 #include <memory>
 
@@ -13,20 +15,9 @@
 
 namespace {
 
-struct ShippedBasica {
-  catalog::RecordingReporter reporter;
-  bool abortStart = false;
-  catalog::Readers readers{reporter, abortStart};
-  std::unique_ptr<catalog::UniversityData> u = std::make_unique<catalog::UniversityData>();
-  std::unique_ptr<catalog::FpMediumData> gm = std::make_unique<catalog::FpMediumData>();
-  std::unique_ptr<catalog::FpBasicData> basic = std::make_unique<catalog::FpBasicData>();
-  std::unique_ptr<catalog::FpGeography> geo = std::make_unique<catalog::FpGeography>();
+struct ShippedBasica : bench::ShippedFp {
   catalog::ListTable lu2;
   int lu2Count = 0;
-  catalog::FixedTable informa;
-  int informaCount = 0;
-  catalog::TextTable table;
-  catalog::ScreenTexts texts;
   std::unique_ptr<inipro::IniProModel> model;
   bool ok = false;
   int widestTitle = 1;
@@ -43,21 +34,8 @@ struct ShippedBasica {
   }
 
   ShippedBasica() {
-    if (!QFileInfo::exists(QStringLiteral(CAMINAL_DATA_DIR "datlugbasphp"))) return;
-    try {
-      catalog::LoadLanguageFiles(readers, CAMINAL_DATA_DIR "cas/", *u);
-      catalog::LoadRootFiles(readers, CAMINAL_DATA_DIR, *u);
-    } catch (...) {
-      return;
-    }
-    catalog::LoadFpMediumLanguageFiles(readers, CAMINAL_DATA_DIR "cas/", *gm);
-    catalog::LoadFpMediumRootFiles(readers, CAMINAL_DATA_DIR, u->centreCounts, *gm);
-    catalog::LoadFpGeography(readers, CAMINAL_DATA_DIR, *u, *geo);
-    catalog::LoadFpBasicFiles(readers, CAMINAL_DATA_DIR "cas/", CAMINAL_DATA_DIR, u->centreCounts, *basic);
+    if (!loaded) return;
     lu2Count = catalog::ReadBasicCentreList2(readers, CAMINAL_DATA_DIR "lu2", lu2).value_or(0);
-    informaCount = readers.ReadFixedTable(CAMINAL_DATA_DIR "cas/informa_l", informa, 60).value_or(0);
-    if (!table.Read(CAMINAL_DATA_DIR "cas/textos", reporter, abortStart)) return;
-    texts.Fill(table);
     model = std::make_unique<inipro::IniProModel>(View(), informa, informaCount, [this](int n) { return texts.Raw(n); });
     const catalog::FpTables t = View();
     size_t most = 0;

@@ -3,6 +3,8 @@
 // lists the most, and for all 26 families one after the other.
 #include <benchmark/benchmark.h>
 
+#include "support/shipped_fp.h"
+
 #include <QFileInfo>
 #include <memory>
 
@@ -13,37 +15,15 @@
 
 namespace {
 
-struct ShippedCatalogue {
-  catalog::RecordingReporter reporter;
-  bool abortStart = false;
-  catalog::Readers readers{reporter, abortStart};
-  std::unique_ptr<catalog::UniversityData> u = std::make_unique<catalog::UniversityData>();
-  std::unique_ptr<catalog::FpMediumData> gm = std::make_unique<catalog::FpMediumData>();
-  std::unique_ptr<catalog::FpBasicData> basic = std::make_unique<catalog::FpBasicData>();
+struct ShippedCatalogue : bench::ShippedFp {
   std::unique_ptr<certifi::CertificateData> certificates = std::make_unique<certifi::CertificateData>();
-  catalog::FixedTable informa;
-  int informaCount = 0;
-  catalog::TextTable table;
-  catalog::ScreenTexts texts;
   std::unique_ptr<catu::CatalogueModel> model;
   int largestRow = 0;  // the ListFam row of the family with the most entries
   bool ok = false;
 
   ShippedCatalogue() {
-    if (!QFileInfo::exists(QStringLiteral(CAMINAL_DATA_DIR "datlugbasphp"))) return;
-    try {
-      catalog::LoadLanguageFiles(readers, CAMINAL_DATA_DIR "cas/", *u);
-      catalog::LoadRootFiles(readers, CAMINAL_DATA_DIR, *u);
-    } catch (...) {
-      return;
-    }
-    catalog::LoadFpMediumLanguageFiles(readers, CAMINAL_DATA_DIR "cas/", *gm);
-    catalog::LoadFpMediumRootFiles(readers, CAMINAL_DATA_DIR, u->centreCounts, *gm);
-    catalog::LoadFpBasicFiles(readers, CAMINAL_DATA_DIR "cas/", CAMINAL_DATA_DIR, u->centreCounts, *basic);
+    if (!loaded) return;
     certifi::LoadCertificates(readers, CAMINAL_DATA_DIR "cas/", *certificates);
-    informaCount = readers.ReadFixedTable(CAMINAL_DATA_DIR "cas/informa_l", informa, 60).value_or(0);
-    if (!table.Read(CAMINAL_DATA_DIR "cas/textos", reporter, abortStart)) return;
-    texts.Fill(table);
     model = std::make_unique<catu::CatalogueModel>(
         catu::CatalogueTables{*u, *gm, *basic, *certificates, informa, informaCount},
         [this](int n) { return texts.Raw(n); }, [](int) { return std::vector<std::string>{}; });

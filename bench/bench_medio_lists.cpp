@@ -3,6 +3,8 @@
 // title, and that title's whole sheet over the 19 communities. Each is rebuilt on a click.
 #include <benchmark/benchmark.h>
 
+#include "support/shipped_fp.h"
+
 #include <QFileInfo>
 #include <memory>
 
@@ -12,41 +14,15 @@
 
 namespace {
 
-struct Shipped {
-  catalog::RecordingReporter reporter;
-  bool abortStart = false;
-  catalog::Readers readers{reporter, abortStart};
-  std::unique_ptr<catalog::UniversityData> u = std::make_unique<catalog::UniversityData>();
-  std::unique_ptr<catalog::FpMediumData> gm = std::make_unique<catalog::FpMediumData>();
-  std::unique_ptr<catalog::FpBasicData> basic = std::make_unique<catalog::FpBasicData>();
-  std::unique_ptr<catalog::FpGeography> geo = std::make_unique<catalog::FpGeography>();
-  catalog::FixedTable informa;
-  int informaCount = 0;
-  catalog::TextTable table;
-  catalog::ScreenTexts texts;
+struct Shipped : bench::ShippedFp {
   std::unique_ptr<medio::MedioModel> model;
   bool ok = false;
   int widestTitle = 1;   // taught in the most centres
   int largestCommunity = 1;
   int largestProvince = 1;
 
-  catalog::FpTables View() const { return {*u, *gm, *basic, *geo}; }
-
   Shipped() {
-    if (!QFileInfo::exists(QStringLiteral(CAMINAL_DATA_DIR "datluggmphp"))) return;
-    try {
-      catalog::LoadLanguageFiles(readers, CAMINAL_DATA_DIR "cas/", *u);
-      catalog::LoadRootFiles(readers, CAMINAL_DATA_DIR, *u);
-    } catch (...) {
-      return;
-    }
-    catalog::LoadFpMediumLanguageFiles(readers, CAMINAL_DATA_DIR "cas/", *gm);
-    catalog::LoadFpMediumRootFiles(readers, CAMINAL_DATA_DIR, u->centreCounts, *gm);
-    catalog::LoadFpGeography(readers, CAMINAL_DATA_DIR, *u, *geo);
-    catalog::LoadFpBasicFiles(readers, CAMINAL_DATA_DIR "cas/", CAMINAL_DATA_DIR, u->centreCounts, *basic);
-    informaCount = readers.ReadFixedTable(CAMINAL_DATA_DIR "cas/informa_l", informa, 60).value_or(0);
-    if (!table.Read(CAMINAL_DATA_DIR "cas/textos", reporter, abortStart)) return;
-    texts.Fill(table);
+    if (!loaded) return;
     model = std::make_unique<medio::MedioModel>(View(), informa, informaCount, u->families,
                                                 [this](int n) { return texts.Raw(n); });
     const catalog::FpTables t = View();
