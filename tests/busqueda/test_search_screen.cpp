@@ -24,6 +24,7 @@
 #include "support/fake_platform.h"
 #include "support/shipped_search.h"
 #include "support/shots.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -108,18 +109,6 @@ TEST_F(ModelFixture, BasicaTitleDetailListsJobsThenModules) {
 }
 
 // ------------------------------------------------------------------------------- the screen
-
-bool CopyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString target = to + file.mid(from.size());
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(file, target)) return false;
-  }
-  return true;
-}
 
 // Every screen of the program made from a copy of the shipped data, as at start-up.
 struct Program : ::testing::Test {

@@ -18,20 +18,9 @@
 #include "certifiU/certificate_data.h"
 #include "itinerarios/eso_questionnaire.h"
 #include "principal/shared_data.h"
+#include "support/temp_files.h"
 
 namespace {
-
-bool CopyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString target = to + file.mid(from.size());
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(file, target)) return false;
-  }
-  return true;
-}
 
 QByteArray CutMidLine(const QByteArray& b) {
   int at = b.size() / 2;

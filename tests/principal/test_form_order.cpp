@@ -11,21 +11,9 @@
 #include "principal/app_context.h"
 #include "principal/form_order.h"
 #include "support/fake_platform.h"
+#include "support/temp_files.h"
 
 namespace {
-
-// A copy of the shipped data folder beside a stand-in executable folder.
-bool CopyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString target = to + file.mid(from.size());
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(file, target)) return false;
-  }
-  return true;
-}
 
 struct Creation : ::testing::Test {
   QTemporaryDir exe;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
@@ -22,3 +24,16 @@ class FixtureDir {
  private:
   QTemporaryDir dir_;
 };
+
+// Copies a folder tree file by file (e.g. the shipped data folder beside a stand-in executable).
+inline bool CopyTree(const QString& from, const QString& to) {
+  QDir().mkpath(to);
+  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString target = to + file.mid(from.size());
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!QFile::copy(file, target)) return false;
+  }
+  return true;
+}
