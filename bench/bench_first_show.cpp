@@ -104,7 +104,7 @@ const struct {
     {ScreenId::GradoMedio, "GradoMedio"},     {ScreenId::Dialog, "Dialog"},
     {ScreenId::FpBasica, "FpBasica"},         {ScreenId::Certificates, "Certificates"},
     {ScreenId::Professions, "Professions"},   {ScreenId::Catalogue, "Catalogue"},
-    {ScreenId::Lomce, "Lomce"},
+    {ScreenId::Lomce, "Lomce"},               {ScreenId::Search, "Search"},
 };
 
 const bool kRegistered = [] {

@@ -91,8 +91,40 @@ ScreenId ScreenOf(catalog::SearchOpen open) {
 
 }  // namespace
 
-TSearchScreen::TSearchScreen(AppContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), model_(index_, [&ctx](int n) { return ctx.data.texts.Raw(n); }) {
+SearchKey::SearchKey(AppContext& ctx) : ctx_(ctx) { qApp->installEventFilter(this); }
+
+SearchKey::~SearchKey() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+bool SearchKey::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Find)) return false;
+  auto* target = qobject_cast<QWidget*>(watched);
+  QWidget* window = target ? target->window() : QApplication::activeWindow();
+  if (!window) return false;
+  // The screen made so far, if any: asking the navigator for it would make it on any key.
+  TSearchScreen* search = screen_;
+  if (!search && ctx_.nav.IsBuilt(ScreenId::Search)) search = ctx_.nav.As<TSearchScreen>(ScreenId::Search);
+  if (search && window == search) {
+    search->SelectField();
+    return true;
+  }
+  // Only from the program's screens, never from a dialog in front of them.
+  const std::optional<ScreenId> id = ctx_.nav.IdOf(window);
+  if (!id || *id == ScreenId::Dialog || QApplication::activeModalWidget()) return false;
+  if (!search) search = ctx_.nav.As<TSearchScreen>(ScreenId::Search);
+  if (!search) return false;
+  search->OpenFrom(window);
+  return true;
+}
+
+TSearchScreen::TSearchScreen(AppContext& ctx, QWidget* parent, std::unique_ptr<SearchKey> key)
+    : QWidget(parent),
+      ctx_(ctx),
+      key_(key ? key.release() : new SearchKey(ctx)),
+      model_(index_, [&ctx](int n) { return ctx.data.texts.Raw(n); }) {
+  key_->setParent(this);
+  key_->SetScreen(this);
   const catalog::SearchText text = [&ctx](int n) { return ctx.data.texts.Raw(n); };
   index_.Build({ctx.data.university, ctx.data.fpMedium, ctx.data.fpBasic, ctx.data.certificates, text});
 
@@ -163,13 +195,7 @@ TSearchScreen::TSearchScreen(AppContext& ctx, QWidget* parent)
   BotRetroceder->setText(Text(82));
   connect(BotRetroceder, &QPushButton::clicked, this, &TSearchScreen::BotRetrocederClick);
 
-  // Ctrl+F from every screen of the program.
-  qApp->installEventFilter(this);
   Fill();
-}
-
-TSearchScreen::~TSearchScreen() {
-  if (qApp) qApp->removeEventFilter(this);
 }
 
 void TSearchScreen::EnterFromMainMenu(int) {
@@ -185,6 +211,10 @@ void TSearchScreen::OpenFrom(QWidget* from) {
   notice_.clear();
   Fill();
   ctx_.nav.Show(ScreenId::Search, from);
+  SelectField();
+}
+
+void TSearchScreen::SelectField() {
   EditBuscar->setFocus();
   EditBuscar->selectAll();
 }
@@ -296,20 +326,6 @@ void TSearchScreen::BotRetrocederClick() {
 bool TSearchScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  if (key->matches(QKeySequence::Find)) {
-    auto* target = qobject_cast<QWidget*>(watched);
-    QWidget* window = target ? target->window() : QApplication::activeWindow();
-    if (window == this) {
-      EditBuscar->setFocus();
-      EditBuscar->selectAll();
-      return true;
-    }
-    // Only from the program's screens, never from a dialog in front of them.
-    const std::optional<ScreenId> id = ctx_.nav.IdOf(window);
-    if (!id || *id == ScreenId::Dialog || QApplication::activeModalWidget()) return QWidget::eventFilter(watched, event);
-    OpenFrom(window);
-    return true;
-  }
   if (watched == RichDetalle && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backspace)) {
     HideDetail();
     return true;

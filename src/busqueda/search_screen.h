@@ -3,26 +3,52 @@
 // own screen; that screen's back button comes back here with the text and the results as they
 // were. Ctrl+F opens this screen from any other; its back button returns there.
 //
-// The index is built once, when the screen is created after every table is loaded; the rows come
-// from busqueda/search_model.h.
+// Ctrl+F is a SearchKey, installed on the application at start-up; the screen itself and its index
+// are made the first time the search is opened (the key, or the main menu's button), after every
+// table is loaded. The rows come from busqueda/search_model.h.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <memory>
 #include <optional>
 
 #include "busqueda/search_model.h"
 #include "catalog/search_index.h"
 #include "principal/app_context.h"
 
+class TSearchScreen;
+
+// Ctrl+F on every screen of the program, from start-up on: it opens the search screen over the
+// screen it was pressed on (asking the navigator for it, which makes it the first time), and on the
+// search screen itself selects the field. Never from a dialog in front of the screens.
+class SearchKey : public QObject {
+  Q_OBJECT
+ public:
+  explicit SearchKey(AppContext& ctx);
+  ~SearchKey() override;
+
+  // The search screen this key opens; until one is set, the navigator's.
+  void SetScreen(TSearchScreen* screen) { screen_ = screen; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  AppContext& ctx_;
+  QPointer<TSearchScreen> screen_;
+};
+
 class TSearchScreen : public QWidget {
   Q_OBJECT
  public:
-  explicit TSearchScreen(AppContext& ctx, QWidget* parent = nullptr);
-  ~TSearchScreen() override;
+  // `key`: the Ctrl+F key installed at start-up, which the screen then owns; without one the
+  // screen installs its own.
+  explicit TSearchScreen(AppContext& ctx, QWidget* parent = nullptr, std::unique_ptr<SearchKey> key = {});
 
   const catalog::SearchIndex& Index() const { return index_; }
   const busqueda::SearchModel& model() const { return model_; }
@@ -31,6 +57,8 @@ class TSearchScreen : public QWidget {
   Q_INVOKABLE void EnterFromMainMenu(int door);
   // Ctrl+F on screen `from`: this screen in its place, the last text selected; back returns there.
   void OpenFrom(QWidget* from);
+  // Ctrl+F on this screen: the field, its text selected.
+  void SelectField();
 
   // Opens row r in its own screen; false (and a line saying so) when that screen cannot show it.
   bool OpenRow(int row);
@@ -62,6 +90,7 @@ class TSearchScreen : public QWidget {
   QString Text(int line) const { return ctx_.data.Text(line); }
 
   AppContext& ctx_;
+  SearchKey* key_;  // a child of the screen
   catalog::SearchIndex index_;
   busqueda::SearchModel model_;
   std::optional<ScreenId> cameFrom_;  // the screen Ctrl+F was pressed on

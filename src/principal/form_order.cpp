@@ -32,12 +32,14 @@
 //   form9, form0   the first screen, and the main menu under the walk-through (which it greets
 //                  with): shown at once, and each sets start-up flags when created (the animated
 //                  menu flag, the start-up failure flag for a missing picture).
-//   Busqueda       its creation installs Ctrl+F on every screen (an application-wide key filter)
-//                  and indexes the tables all screens before it loaded.
 //   any screen whose entry gives no `build`.
 // Built on first show (Build::OnFirstShow):
 //   Form6, FormEstGra, Form7, Form4, FormCat, Flomce   creation loads nothing.
 //   Form5          creation only sets the hint delay, which `prepare` does.
+//   Busqueda       `prepare` installs Ctrl+F on every screen (a SearchKey, an application-wide key
+//                  filter, handed to the screen when it is built); the first Ctrl+F or the main
+//                  menu's search button builds the screen and its index over the tables every
+//                  screen before it loaded.
 //   Form1, Form8, Form3, Certifica            their loading into SharedData runs in `prepare`
 //                  (TForm1::LoadSharedData ...), so a missing file is still reported at start.
 //   Estadisticas, FormCon, Form2, FIniPro, profe
@@ -117,9 +119,14 @@ std::vector<FormEntry> FormOrder(const SharedData& data) {
                    [](AppContext& ctx) -> QWidget* { return new TFormCat(ctx); }, false, Build::OnFirstShow});
   order.push_back({18, 0, ScreenId::Lomce, "Flomce",
                    [](AppContext& ctx) -> QWidget* { return new TFlomce(ctx); }, true, Build::OnFirstShow});
-  // Last: the search indexes the tables every screen before it has loaded.
-  order.push_back({19, 0, ScreenId::Search, "Busqueda",
-                   [](AppContext& ctx) -> QWidget* { return new TSearchScreen(ctx); }, false});
+  // Last: Ctrl+F works on every screen from here on; the screen and its index over the tables every
+  // screen before it has loaded are made when the search is first opened.
+  {
+    auto key = std::make_shared<std::unique_ptr<SearchKey>>();
+    order.push_back({19, 0, ScreenId::Search, "Busqueda",
+                     [key](AppContext& ctx) -> QWidget* { return new TSearchScreen(ctx, nullptr, std::move(*key)); },
+                     false, Build::OnFirstShow, [key](AppContext& ctx) { *key = std::make_unique<SearchKey>(ctx); }});
+  }
   return order;
 }
 

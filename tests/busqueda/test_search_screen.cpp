@@ -20,6 +20,7 @@
 #include "profeU/profe.h"
 #include "principal/app_context.h"
 #include "principal/form_order.h"
+#include "principal/main_menu.h"
 #include "superior/form8.h"
 #include "support/fake_platform.h"
 #include "support/shipped_search.h"
@@ -132,9 +133,12 @@ struct Program : ::testing::Test {
     InitSharedData(data, CommandLine{QStringLiteral("N"), Language()}, exe.path(), store);
     ASSERT_FALSE(data.abortStart);
     ASSERT_TRUE(CreateForms(ctx, nullptr, screens));
+    if (!OpenSearchAtSetUp()) return;
     search = nav.As<TSearchScreen>(ScreenId::Search);
     ASSERT_NE(search, nullptr);
   }
+  // Whether the test starts with the search screen made (asked for once), or as at start-up.
+  virtual bool OpenSearchAtSetUp() const { return true; }
   void TearDown() override {
     data.abortStart = true;  // the screens close without asking
     for (auto& s : screens) s->hide();
@@ -318,6 +322,72 @@ TEST_F(Program, CtrlFFromAScreenOpensTheSearchAndBackReturnsThere) {
   QTest::mouseClick(search->BotRetroceder, Qt::LeftButton);
   EXPECT_TRUE(medio->isVisible());
   EXPECT_FALSE(search->isVisible());
+}
+
+// The program as it starts: the search screen is not made until it is first opened, yet Ctrl+F
+// works on every screen from the start.
+struct ProgramAtStart : Program {
+  bool OpenSearchAtSetUp() const override { return false; }
+};
+
+TEST_F(ProgramAtStart, CtrlFBeforeTheSearchWasEverOpenedMakesAndOpensIt) {
+  ASSERT_FALSE(nav.IsBuilt(ScreenId::Search));
+  QWidget* menu = nav.Get(ScreenId::MainMenu);
+  QWidget* superior = nav.Get(ScreenId::GradoSuperior);
+  nav.EnterAsDoor(ScreenId::GradoSuperior, 3, menu);
+  ASSERT_TRUE(superior->isVisible());
+
+  // Other keys, and Ctrl+F in a dialog in front of the screens, make nothing.
+  QTest::keyClick(superior, Qt::Key_B, Qt::ControlModifier);
+  QWidget* dialog = nav.Get(ScreenId::Dialog);
+  dialog->show();
+  QTest::keyClick(dialog, Qt::Key_F, Qt::ControlModifier);
+  dialog->hide();
+  EXPECT_FALSE(nav.IsBuilt(ScreenId::Search));
+
+  QTest::keyClick(superior, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(nav.IsBuilt(ScreenId::Search));
+  search = nav.As<TSearchScreen>(ScreenId::Search);
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->objectName(), QStringLiteral("Busqueda"));
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_FALSE(superior->isVisible());
+  EXPECT_FALSE(search->Index().Entries().empty());
+  Type("enfermeria");
+  EXPECT_GT(search->ListResultados->count(), 2);
+
+  // Ctrl+F on the search selects its field; it does not open a second time.
+  search->ListResultados->setFocus();
+  QTest::keyClick(search->ListResultados, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_EQ(search->EditBuscar->selectedText(), QStringLiteral("enfermeria"));
+
+  QTest::mouseClick(search->BotRetroceder, Qt::LeftButton);
+  EXPECT_TRUE(superior->isVisible());
+  EXPECT_FALSE(search->isVisible());
+
+  // Ctrl+F again opens the same screen, from another one, with the text kept.
+  QWidget* degrees = nav.Get(ScreenId::Degrees);
+  nav.EnterAsDoor(ScreenId::Degrees, 1, superior);
+  QTest::keyClick(degrees, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(nav.As<TSearchScreen>(ScreenId::Search), search);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_EQ(search->EditBuscar->text(), QStringLiteral("enfermeria"));
+  QTest::mouseClick(search->BotRetroceder, Qt::LeftButton);
+  EXPECT_TRUE(degrees->isVisible());
+}
+
+TEST_F(ProgramAtStart, TheMainMenuButtonMakesTheSearchTheFirstTime) {
+  ASSERT_FALSE(nav.IsBuilt(ScreenId::Search));
+  auto* menu = nav.As<Tform0>(ScreenId::MainMenu);
+  menu->show();
+  menu->UpdateDoorAvailability();
+  ASSERT_TRUE(menu->BotBuscar->isVisible());
+  QTest::mouseClick(menu->BotBuscar, Qt::LeftButton);
+  search = nav.As<TSearchScreen>(ScreenId::Search);
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_FALSE(menu->isVisible());
 }
 
 // Pictures of the search with results that reach several levels, a result opened and the way
