@@ -1,26 +1,16 @@
-// The data update of the settings panel: asks the update server whether newer data exists for this
-// course, downloads the updater with its signature, checks it, and hands over to it.
-//
-// The requests run asynchronously on the interface thread (the window stays responsive and the check
-// can be cancelled); messages come in the same order as a blocking check would give them. TLS is
-// verified as Qt does by default (chain and host name); redirects are not followed. Nothing
-// downloaded is started unless its signature checks against the publisher's key.
+// The data update of the settings panel, the part the program itself keeps: the messages, the
+// update's files (`FechaActua`, `actualiza`, the server's answer), where they live, and what the
+// settings panel shows while a check runs. The check that talks to the update server and verifies
+// what it downloads lives in a module of its own, loaded on the first request (update_module.h,
+// update_check.h): a run that never updates does not load the network and TLS libraries.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
-#include <QFile>
-#include <QList>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QObject>
-#include <QPointer>
-#include <QSslCertificate>
+#include <QString>
+#include <QStringList>
 #include <QUrl>
-#include <functional>
 #include <optional>
-#include <memory>
-
-
 
 namespace update {
 
@@ -77,6 +67,10 @@ struct UpdateConfig {
   QByteArray publicKey;    // the publisher's key
 };
 
+// The publisher's public key (32 raw bytes, Ed25519). The private half never enters the repository:
+// see README, "Publishing a data update".
+QByteArray PublisherKey();
+
 // What the settings panel shows while a check runs.
 class UpdateView {
  public:
@@ -88,53 +82,6 @@ class UpdateView {
   virtual void Progress(const QString& label, int position, int maximum) = 0;
   // Starts the verified updater and ends the program.
   virtual void StartUpdater(const QString& program, const QStringList& arguments) = 0;
-};
-
-class UpdateCheck : public QObject {
-  Q_OBJECT
- public:
-  UpdateCheck(UpdateConfig config, UpdateView& view, QObject* parent = nullptr);
-  ~UpdateCheck() override;
-
-  // `ButActualizarClick`.
-  void Start();
-  // Stops a running download; nothing is changed.
-  void Cancel();
-  bool Running() const { return reply_ != nullptr || waiting_; }
-
-  // Test seams: the day the check counts from, extra trusted certificates for a test server.
-  void SetToday(std::function<QDate()> today) { today_ = std::move(today); }
-  void SetExtraCaCertificates(const QList<QSslCertificate>& certificates) { extraCa_ = certificates; }
-
- signals:
-  void finished();
-
- private:
-  enum class Step { Answer, Updater, Signature };
-  void Download(const QString& remotePath, const QString& localPath, Step step);
-  void OnReadyRead();
-  void OnProgress(qint64 received, qint64 total);
-  void OnFinished();
-  void AfterAnswer();
-  void AfterUpdater();
-  void AfterSignature();
-  void Stop(const QString& message = QString());
-  void Later(std::function<void()> next);
-
-  UpdateConfig config_;
-  UpdateView& view_;
-  QNetworkAccessManager network_;
-  QPointer<QNetworkReply> reply_;
-  std::unique_ptr<QFile> file_;
-  Step step_ = Step::Answer;
-  bool progressShown_ = false;
-  int barMaximum_ = 0;
-  bool began_ = false;
-  bool waiting_ = false;
-  bool writeFailed_ = false;
-  ServerAnswer answer_;
-  std::function<QDate()> today_;
-  QList<QSslCertificate> extraCa_;
 };
 
 // The data folder the program reads: the one beside the program, unless an update could not be

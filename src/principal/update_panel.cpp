@@ -5,11 +5,15 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "principal/update_signature.h"
 
 UpdatePanel::UpdatePanel(AppContext& ctx, QPushButton* button, QLabel* sizeLabel, QProgressBar* bar, QObject* parent)
-    : QObject(parent), ctx_(ctx), button_(button), sizeLabel_(sizeLabel), bar_(bar), caption_(button->text()) {
-  check_ = std::make_unique<update::UpdateCheck>(ConfigFor(ctx.data), *this);
+    : QObject(parent),
+      ctx_(ctx),
+      button_(button),
+      sizeLabel_(sizeLabel),
+      bar_(bar),
+      caption_(button->text()),
+      module_(QString::fromStdString(ctx.data.exeFolder)) {
   connect(button_, &QPushButton::clicked, this, &UpdatePanel::ButActualizarClick);
 }
 
@@ -32,13 +36,14 @@ update::UpdateConfig UpdatePanel::ConfigFor(const SharedData& data) {
 }
 
 void UpdatePanel::ButActualizarClick() {
-  if (check_->Running()) {
+  if (check_ && check_->Running()) {
     check_->Cancel();
     return;
   }
-  // The settings may have changed since the panel was made.
-  auto config = ConfigFor(ctx_.data);
-  check_ = std::make_unique<update::UpdateCheck>(config, *this);
+  // The settings may have changed since the last check.
+  auto next = module_.NewCheck(ConfigFor(ctx_.data), *this, ctx_.reporter);
+  if (!next) return;
+  check_ = std::move(next);
   check_->Start();
 }
 

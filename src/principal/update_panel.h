@@ -1,6 +1,6 @@
 // The settings panel's side of the data update: the update button (a cancel button while a
 // download runs), the size label and the progress bar, the messages, and the hand-over to the
-// updater.
+// updater. The check itself comes from the update module, loaded on the first press of the button.
 #pragma once
 
 #include <QLabel>
@@ -10,15 +10,18 @@
 
 #include "principal/app_context.h"
 #include "principal/data_update.h"
+#include "principal/update_module.h"
 
 class UpdatePanel : public QObject, public update::UpdateView {
   Q_OBJECT
  public:
   UpdatePanel(AppContext& ctx, QPushButton* button, QLabel* sizeLabel, QProgressBar* bar, QObject* parent = nullptr);
 
-  // `ButActualizarClick`: starts a check, or cancels the one running.
+  // `ButActualizarClick`: starts a check, or cancels the one running. When the update module cannot
+  // be loaded the user is told which file is missing and nothing else happens.
   void ButActualizarClick();
-  update::UpdateCheck& check() { return *check_; }
+  // The last check started; null before the first press (or when the module could not be loaded).
+  update::Check* check() { return check_.get(); }
 
   // Where this run's update files go (see data_update.h).
   static update::UpdateConfig ConfigFor(const SharedData& data);
@@ -36,5 +39,6 @@ class UpdatePanel : public QObject, public update::UpdateView {
   QLabel* sizeLabel_;
   QProgressBar* bar_;
   QString caption_;
-  std::unique_ptr<update::UpdateCheck> check_;
+  update::Module module_;
+  std::unique_ptr<update::Check> check_;
 };

@@ -7,11 +7,6 @@
 
 namespace update {
 
-QByteArray PublisherKey() {
-  // Ed25519 public key of the update publisher.
-  return QByteArray::fromHex("cce13b90ace7ca7178c634b59b3ea8f9427021baef18895bb0adce2d7def8844");
-}
-
 bool VerifySignature(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey) {
   if (publicKey.size() != 32 || signature.size() != 64) return false;
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(

@@ -6,11 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace update {
+#include "principal/data_update.h"  // PublisherKey
 
-// The publisher's public key (32 raw bytes). The private half never enters the repository: see
-// README, "Publishing a data update".
-QByteArray PublisherKey();
+namespace update {
 
 // True when `signature` is a valid Ed25519 signature of `message` under `publicKey`.
 bool VerifySignature(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey);

@@ -16,6 +16,7 @@
 
 #include "actua/updater.h"
 #include "principal/data_update.h"
+#include "principal/update_check.h"
 #include "principal/update_signature.h"
 
 using namespace update;

@@ -2,10 +2,11 @@
 // program with its data folder and icon, then the trailer that tells the installer where the ZIP
 // starts.
 //
-//   mkinstaller OUT INSTALLER PROGRAM DATA_FOLDER ICON
+//   mkinstaller OUT INSTALLER PROGRAM DATA_FOLDER ICON [LIBRARY...]
 //
 // PROGRAM goes into the archive as "CaminalWindows18_19" (executable), DATA_FOLDER as
-// "caminal18_19/..." and ICON as "caminal18_19.png".
+// "caminal18_19/...", ICON as "caminal18_19.png" and each LIBRARY (the modules the program loads
+// from its own folder) beside the program under its own file name.
 #include <zip.h>
 
 #include <QDir>
@@ -40,8 +41,8 @@ bool AddFile(zip_t* za, const QString& source, const QString& name, bool executa
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: mkinstaller OUT INSTALLER PROGRAM DATA_FOLDER ICON\n");
+  if (argc < 6) {
+    std::fprintf(stderr, "usage: mkinstaller OUT INSTALLER PROGRAM DATA_FOLDER ICON [LIBRARY...]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
   if (!za) return Fail("cannot create " + zipPath), 1;
   bool ok = AddFile(za, program, QStringLiteral("CaminalWindows18_19"), true) &&
             AddFile(za, icon, QStringLiteral("caminal18_19.png"), false);
+  int extra = 0;
+  for (int i = 6; i < argc && ok; ++i, ++extra) {
+    const QString library = QString::fromLocal8Bit(argv[i]);
+    ok = AddFile(za, library, QFileInfo(library).fileName(), false);
+  }
   const QDir data(dataFolder);
   QDirIterator it(dataFolder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
   QStringList files;
@@ -86,6 +92,6 @@ int main(int argc, char** argv) {
   zip.close();
   QFile::remove(zipPath);
   QFile::setPermissions(out, QFile::permissions(out) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-  std::printf("mkinstaller: %s (%d files)\n", qPrintable(out), static_cast<int>(files.size()) + 2);
+  std::printf("mkinstaller: %s (%d files)\n", qPrintable(out), static_cast<int>(files.size()) + 2 + extra);
   return 0;
 }
