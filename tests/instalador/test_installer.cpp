@@ -16,6 +16,7 @@
 #include "instalador/fm_main.h"
 #include "instalador/install_archive.h"
 #include "instalador/install_model.h"
+#include "principal/update_module.h"
 
 using namespace instalador;
 
@@ -356,6 +357,20 @@ TEST(InstallerEndToEnd, InstallsAndTheInstalledProgramStarts) {
   EXPECT_TRUE(QFileInfo(target + "/CaminalWindows18_19").isExecutable());
   EXPECT_TRUE(QFile::exists(target + "/caminal18_19/cas/textos"));
   EXPECT_TRUE(QFile::exists(target + "/caminal18_19.png"));
+  {
+    // The update module came along, beside the program, and loads.
+    catalog::RecordingReporter reporter;
+    struct : update::UpdateView {
+      void Message(const QString&) override {}
+      void Beep() override {}
+      void Busy(bool) override {}
+      void ShowProgress(bool) override {}
+      void Progress(const QString&, int, int) override {}
+      void StartUpdater(const QString&, const QStringList&) override {}
+    } view;
+    EXPECT_NE(update::Module(target).NewCheck(update::UpdateConfig{}, view, reporter), nullptr);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << qPrintable(reporter.messages.join("|"));
+  }
   EXPECT_TRUE(QFile::exists(home + "/.local/share/applications/caminal18_19.desktop"));
   EXPECT_TRUE(QFile::exists(home + "/Escritorio/caminal18_19.desktop"));
 
