@@ -1,13 +1,15 @@
-// The yardstick of the start-up benchmark: a bare Qt widgets window, shown and left at once.
+// The yardstick of the start-up benchmark: a bare Qt widgets window of the program's size, shown,
+// painted once and left, the end point the program is measured to as well.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
+
+#include "platform/quit_after_paint.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget w;
   w.resize(1024, 768);
   w.show();
-  QTimer::singleShot(0, &app, &QApplication::quit);
+  platform::QuitAfterFirstPaint(w);
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "bienvenidaU/bienvenida.h"
 #include "catalog/settings.h"
 #include "hintU/mon_hint.h"
+#include "platform/quit_after_paint.h"
 #include "platform/screen_scale.h"
 #include "platform/services.h"
 #include "principal/app_context.h"
@@ -85,9 +86,10 @@ int main(int argc, char** argv) {
   first->show();
   splash.close();
 
-  // Used by the start-up benchmark: leave as soon as the first screen is up and the loop is idle.
-  // exit(), not quit(): quit() asks every window to close, and a screen that asks "¿Desea terminar?"
-  // (or refuses to close) would keep the process waiting.
-  if (qEnvironmentVariableIsSet("CAMINAL_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+  // Used by the start-up benchmark: leave as soon as the first screen has been painted once (the
+  // same point the benchmark's bare window leaves at). exit(), not quit(): quit() asks every window
+  // to close, and a screen that asks "¿Desea terminar?" (or refuses to close) would keep the process
+  // waiting.
+  if (qEnvironmentVariableIsSet("CAMINAL_QUIT_WHEN_SHOWN")) platform::QuitAfterFirstPaint(*first);
   return QApplication::exec();
 }
