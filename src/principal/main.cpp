@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <memory>
 
 #include "bienvenidaU/bienvenida.h"
 #include "catalog/settings.h"
@@ -66,9 +67,11 @@ int main(int argc, char** argv) {
   }
   if (data.abortStart) return 1;
 
-  TBienvenida splash(data);
-  splash.show();
-  splash.repaint();
+  // The splash lives until the first screen is up; destroyed then, not just closed, so that its
+  // window and drawing buffer are given back before the first screen is drawn.
+  auto splash = std::make_unique<TBienvenida>(data);
+  splash->show();
+  splash->repaint();
   QApplication::processEvents();
 
   Navigator nav(data);
@@ -77,14 +80,14 @@ int main(int argc, char** argv) {
   AppContext ctx{data, nav, reporter, display, *sound, store, hints};
 
   std::vector<std::unique_ptr<QWidget>> screens;
-  if (!CreateForms(ctx, &splash, screens)) return 1;
+  if (!CreateForms(ctx, splash.get(), screens)) return 1;
   QWidget* first = FirstScreen(ctx);
   if (!first) {
     reporter.Error(QStringLiteral("No hay ninguna pantalla que mostrar."));
     return 1;
   }
   first->show();
-  splash.close();
+  splash.reset();
 
   // Used by the start-up benchmark: leave as soon as the first screen has been painted once (the
   // same point the benchmark's bare window leaves at). exit(), not quit(): quit() asks every window
