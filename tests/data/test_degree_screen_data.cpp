@@ -8,6 +8,9 @@
 #include "catalog/university_data.h"
 #include "grados/degree_lists.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace data_degree_screen_data {
+
 namespace {
 
 const char* const kLanguages[] = {"cas/", "catVal/", "galego/", "euskera/"};
@@ -87,3 +90,5 @@ TEST(DegreeScreenData, ListsBuildAndFit) {
   }
   EXPECT_GT(teaching, u->placeCount * 9 / 10);
 }
+
+}  // namespace data_degree_screen_data

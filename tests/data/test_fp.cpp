@@ -13,6 +13,9 @@
 
 #include "catalog/readers.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace data_fp {
+
 namespace {
 
 const char* const kLanguages[] = {"cas", "catVal", "galego", "euskera"};
@@ -621,3 +624,5 @@ TEST(FpEncoding, GeneratedFilesAreSingleByte) {
 }
 
 }  // namespace
+
+}  // namespace data_fp

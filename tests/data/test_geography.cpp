@@ -20,6 +20,9 @@
 
 using namespace catalog;
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace data_geography {
+
 namespace {
 
 std::string Root() { return CAMINAL_DATA_DIR; }
@@ -374,3 +377,5 @@ TEST(GeographyPlaces, UniversitiesAndPortals) {
         << "comuint line " << c + 1 << ": " << address;
   }
 }
+
+}  // namespace data_geography

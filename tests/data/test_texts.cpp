@@ -17,6 +17,9 @@
 #include "catalog/text_functions.h"
 #include "catalog/text_table.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace data_texts {
+
 namespace {
 
 const char* const kLanguages[] = {"cas", "catVal", "galego", "euskera"};
@@ -220,3 +223,5 @@ TEST(InterfaceTexts, TranslatedShare) {
 }
 
 }  // namespace
+
+}  // namespace data_texts

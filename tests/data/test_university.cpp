@@ -20,6 +20,9 @@
 
 using namespace catalog;
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace data_university {
+
 namespace {
 
 const char* const kLanguages[] = {"cas", "catVal", "galego", "euskera"};
@@ -537,3 +540,5 @@ TEST(UniversityTranslations, ReportTranslatedShare) {
     std::cout << out.str() << "\n";
   }
 }
+
+}  // namespace data_university

@@ -24,6 +24,9 @@
 #include "widgets/map_view.h"
 #include "support/shots.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace screenshots_degree_shots {
+
 namespace {
 
 // The screens on the shipped data folder, in one language.
@@ -215,3 +218,5 @@ TEST(DegreeScreenShots, IllustrativeMarksAreLabelled) {
       EXPECT_TRUE(PdfPageToPng(s.pdf, ShotPath(QStringLiteral("labels_%1_university_list.png").arg(lang))));
   }
 }
+
+}  // namespace screenshots_degree_shots

@@ -20,6 +20,9 @@
 #include "support/fake_platform.h"
 #include "support/shots.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace screenshots_eso_shots {
+
 namespace {
 
 const std::vector<const char*> kHealthLikes = {"enferm", "cuerpo", "hospital", "medicament", "seres vivos",
@@ -180,3 +183,5 @@ TEST(EsoScreenShots, AnotherLanguage) {
   f.ListresCuesClick(16);
   EXPECT_TRUE(s.Save("eso_catval_studies.png"));
 }
+
+}  // namespace screenshots_eso_shots

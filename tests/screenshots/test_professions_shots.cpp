@@ -21,6 +21,9 @@
 #include "profeU/profe.h"
 #include "support/shots.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace screenshots_professions_shots {
+
 namespace {
 
 // The screen on the shipped data folder in one language, after the tables the degree and ESO
@@ -195,3 +198,5 @@ TEST(ProfessionsShots, AnotherLanguage) {
   if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
     EXPECT_TRUE(PdfPageToPng(s.pdf, ShotPath(QStringLiteral("professions_catval_sheet_page1.png"))));
 }
+
+}  // namespace screenshots_professions_shots

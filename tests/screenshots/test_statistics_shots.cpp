@@ -13,6 +13,9 @@
 #include "support/fake_platform.h"
 #include "support/shots.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace screenshots_statistics_shots {
+
 namespace {
 
 struct ShippedCharts {
@@ -88,3 +91,5 @@ TEST(StatisticsShots, ThreeChartsCatalanValencian) {
   if (!Shipped()) GTEST_SKIP() << "no data folder yet";
   ShootAll({QStringLiteral("N"), QStringLiteral("1")}, QStringLiteral("_catVal"));
 }
+
+}  // namespace screenshots_statistics_shots

@@ -10,6 +10,9 @@
 #include "support/shots.h"
 #include "widgets/centre_grid.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace screenshots_superior_shots {
+
 namespace {
 
 void Shoot(const CommandLine& args, const QString& suffix) {
@@ -89,3 +92,5 @@ TEST(SuperiorShots, CatalanValencian) {
   if (!ShippedData()) GTEST_SKIP() << "no data folder yet";
   Shoot({QStringLiteral("N"), QStringLiteral("1")}, QStringLiteral("_catVal"));
 }
+
+}  // namespace screenshots_superior_shots

@@ -27,6 +27,9 @@
 #include "support/shots.h"
 #include "widgets/map_view.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace screenshots_university_views_shots {
+
 namespace {
 
 // The screens on the shipped data folder in one language, created in the program's order.
@@ -273,3 +276,5 @@ TEST_P(UniversityViews, EveryMenuEntryWorksOnTheShippedData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UniversityViews, ::testing::Values("0", "1", "2", "3"));
+
+}  // namespace screenshots_university_views_shots

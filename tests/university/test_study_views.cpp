@@ -5,6 +5,9 @@
 #include "grados/study_views.h"
 #include "university/university_fixture.h"
 
+// Named, so that the suite can be compiled as one unit with the other files of its folder.
+namespace university_study_views {
+
 namespace {
 
 using catalog::UniversityData;
@@ -291,3 +294,5 @@ TEST(OtherStudies, RowsOpenADocumentAPageOrADescription) {
 }
 
 }  // namespace
+
+}  // namespace university_study_views
