@@ -4,6 +4,12 @@
   mapa       281 x 196  the 19 communities (region = community number, 1..19)
   mapac      281 x 220  the 41 comarcas of Catalonia (region numbers of places.COMARCAS)
   mapam      281 x 220  the 28 regions of the Community of Madrid (places.MADRID_REGIONS)
+  mapa@2x, mapac@2x, mapam@2x
+             the same maps at twice the size (562 wide) for enlarged displays: the same
+             projections with every coordinate doubled, filled at the finer pixels, borders two
+             pixels wide so they keep the weight of the single-size ones; the same colours. Their
+             regions differ from the grid only along borders (checked); clicks always go through
+             the single-size grid
   puntos3    the region of every pixel of the three pictures: for each pixel column x = 1..281,
              636 little-endian 32-bit integers (196 for "mapa", 220 for "mapac", 220 for
              "mapam"); value (x, y) is the region of the pixel in column x, row y, both counted
@@ -14,10 +20,11 @@ its centre, so the grid is exactly the pictures' regions. Borders are drawn over
 pixel wide, and keep their pixel's region in the grid.
 
 Input: the boundary files in ../shared/geodata (IGN via es-atlas, CC BY 4.0; comarca
-assignment by Idescat, CC BY 4.0). Output: data/root/{mapa,mapac,mapam,puntos3} (24-bit
-uncompressed BMP pictures, bottom-up, named without extension) and PNG previews (the three
-maps and "mapa" with its 19 star markers) in the folder given by --preview (default
-/tmp/caminal_maps). Reruns give the same bytes. Standard library only.
+assignment by Idescat, CC BY 4.0). Output: data/root/{mapa,mapac,mapam,puntos3} and the
+double-size data/root/{mapa,mapac,mapam}@2x (24-bit uncompressed BMP pictures, bottom-up, named
+without extension) and PNG previews (the maps and "mapa" with its 19 star markers) in the folder
+given by --preview (default /tmp/caminal_maps). Reruns give the same bytes. Standard library
+only.
 
   draw_maps.py [--geodata DIR] [--out DIR] [--preview DIR]
   draw_maps.py --fit      search the projection of "mapa" that centres the fixed stars best
@@ -124,20 +131,27 @@ def fill_rings(paint, rings, value, height):
         for k in range(0, len(xs) - 1, 2):
             # pixels whose centre i + 0.5 lies in [xa, xb)
             i0 = max(0, int(math.ceil(xs[k] - 0.5)))
-            i1 = min(WIDTH - 1, int(math.ceil(xs[k + 1] - 0.5)) - 1)
+            i1 = min(len(row) - 1, int(math.ceil(xs[k + 1] - 0.5)) - 1)
             for i in range(i0, i1 + 1):
                 row[i] = value
 
 
 def fill_disc(paint, cx, cy, r, value, height):
     for j in range(height):
-        for i in range(WIDTH):
+        for i in range(len(paint[j])):
             if (i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2 <= r * r:
                 paint[j][i] = value
 
 
-def blank(height, value):
-    return [[value] * WIDTH for _ in range(height)]
+def blank(height, value, scale=1):
+    return [[value] * (WIDTH * scale) for _ in range(height * scale)]
+
+
+def scaled(f, scale):
+    """The projection f with its pixel coordinates multiplied by `scale`."""
+    if scale == 1:
+        return f
+    return lambda lon, lat: tuple(scale * v for v in f(lon, lat))
 
 
 # ----------------------------------------------------------------------------- projections
@@ -177,10 +191,10 @@ def project_rings(rings, f):
 # paint values: 0 sea, -1 other land, -2 inset frame, r > 0 region r
 
 
-def draw_mapa(geodata, proj=MAPA_PROJ):
-    h = HEIGHTS["mapa"]
-    paint = blank(h, 0)
-    f = mapa_project(proj)
+def draw_mapa(geodata, proj=MAPA_PROJ, scale=1):
+    h = HEIGHTS["mapa"] * scale
+    paint = blank(HEIGHTS["mapa"], 0, scale)
+    f = scaled(mapa_project(proj), scale)
     for outline in (PORTUGAL, FRANCE, NORTH_AFRICA):
         fill_rings(paint, [[f(*p) for p in outline]], -1, h)
     by_ine = {ft["properties"]["ine"]: ft for ft in load(geodata, "communities")}
@@ -192,34 +206,36 @@ def draw_mapa(geodata, proj=MAPA_PROJ):
         fill_rings(paint, project_rings(rings_of(by_ine[ine]["geometry"]), f), number, h)
     # the Canaries inset: a framed box of sea around the islands, which must not cover the
     # peninsula or the Balearic Islands
-    canaries = project_rings(rings_of(by_ine["05"]["geometry"]), canary_project(proj, stars[5]))
-    xs = [x for r in canaries for x, _ in r]
-    ys = [y for r in canaries for _, y in r]
+    # (the box is placed in single-size pixels, so that both sizes frame the same area)
+    canary = canary_project(proj, stars[5])
+    single = project_rings(rings_of(by_ine["05"]["geometry"]), canary)
+    xs = [x for r in single for x, _ in r]
+    ys = [y for r in single for _, y in r]
     x0 = int(min(xs)) - CANARY_PADDING
     y0 = int(min(ys)) - CANARY_PADDING
     x1 = min(WIDTH - 2, int(max(xs)) + CANARY_PADDING)
-    y1 = min(h - 2, int(max(ys)) + CANARY_PADDING)
-    for j in range(y0, y1 + 1):
-        for i in range(x0, x1 + 1):
+    y1 = min(HEIGHTS["mapa"] - 2, int(max(ys)) + CANARY_PADDING)
+    for j in range(y0 * scale, (y1 + 1) * scale):
+        for i in range(x0 * scale, (x1 + 1) * scale):
             if paint[j][i] > 0:
                 raise SystemExit(f"the Canaries inset covers region {paint[j][i]} at ({i}, {j})")
-            edge = i in (x0, x1) or j in (y0, y1)
+            edge = i // scale in (x0, x1) or j // scale in (y0, y1)
             paint[j][i] = -2 if edge else 0
-    fill_rings(paint, canaries, 5, h)
+    fill_rings(paint, project_rings(rings_of(by_ine["05"]["geometry"]), scaled(canary, scale)), 5, h)
     for number in (18, 19):
         cx, cy = stars[number]
-        fill_disc(paint, cx, cy, DISC_RADIUS, number, h)
+        fill_disc(paint, cx * scale, cy * scale, DISC_RADIUS * scale, number, h)
     return paint
 
 
-def draw_mapac(geodata):
-    h = HEIGHTS["mapac"]
-    paint = blank(h, 0)
+def draw_mapac(geodata, scale=1):
+    h = HEIGHTS["mapac"] * scale
+    paint = blank(HEIGHTS["mapac"], 0, scale)
     towns = load(geodata, "catalonia_municipalities")
     region_of_idescat = {idescat: region for region, (_, idescat, _) in COMARCAS.items()}
     fold = {name.lower(): code for name, code in MOIANES_FOLD.items()}
     all_rings = [r for t in towns for r in rings_of(t["geometry"])]
-    f = fit_box(all_rings, h)
+    f = scaled(fit_box(all_rings, HEIGHTS["mapac"]), scale)
     # neighbouring provinces as background land, then France and Andorra north of the border
     for ft in load(geodata, "provinces"):
         if ft["properties"]["ine"] in ("22", "44", "12", "50"):
@@ -238,12 +254,12 @@ def draw_mapac(geodata):
     return paint
 
 
-def draw_mapam(geodata):
-    h = HEIGHTS["mapam"]
-    paint = blank(h, -1)  # inland: everything around is other provinces
+def draw_mapam(geodata, scale=1):
+    h = HEIGHTS["mapam"] * scale
+    paint = blank(HEIGHTS["mapam"], -1, scale)  # inland: everything around is other provinces
     towns = {t["properties"]["name"]: t for t in load(geodata, "madrid_municipalities")}
     all_rings = [r for t in towns.values() for r in rings_of(t["geometry"])]
-    f = fit_box(all_rings, h)
+    f = scaled(fit_box(all_rings, HEIGHTS["mapam"]), scale)
     seen = set()
     for region, (_, members) in enumerate(MADRID_REGIONS, start=1):
         for name in members:
@@ -279,19 +295,21 @@ def colour_regions(paint, count):
     return colours
 
 
-def render(paint, colours):
-    """RGB rows: region fills, then one-pixel borders where the paint changes to the right or
-    below (coast where land meets sea)."""
+def render(paint, colours, line=1):
+    """RGB rows: region fills, then borders `line` pixels wide where the paint changes to the
+    right or below (coast where land meets sea)."""
     h = len(paint)
+    width = len(paint[0])
+    steps = [(d, 0) for d in range(1, line + 1)] + [(0, d) for d in range(1, line + 1)]
     rows = []
     for j in range(h):
         row = []
-        for i in range(WIDTH):
+        for i in range(width):
             v = paint[j][i]
             c = colours[v] if v > 0 else (SEA if v == 0 else OTHER_LAND if v == -1 else INSET_FRAME)
-            for di, dj in ((1, 0), (0, 1)):
+            for di, dj in steps:
                 ii, jj = i + di, j + dj
-                if ii < WIDTH and jj < h:
+                if ii < width and jj < h:
                     w = paint[jj][ii]
                     if w != v and v != -2 and w != -2:
                         c = COAST if (v == 0 or w == 0) else BORDER
@@ -347,16 +365,17 @@ def check_stars(regions):
 # ------------------------------------------------------------------------------ file output
 def bmp_bytes(rgb):
     h = len(rgb)
-    stride = (WIDTH * 3 + 3) & ~3
+    width = len(rgb[0])
+    stride = (width * 3 + 3) & ~3
     body = bytearray()
     for row in reversed(rgb):  # bottom-up
         line = bytearray()
         for r, g, b in row:
             line += bytes((b, g, r))
-        line += b"\0" * (stride - WIDTH * 3)
+        line += b"\0" * (stride - width * 3)
         body += line
     header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, h, 1, 24, 0, len(body), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, h, 1, 24, 0, len(body), 2835, 2835, 0, 0)
     return header + info + bytes(body)
 
 
@@ -368,8 +387,30 @@ def png_bytes(rgb):
         return (struct.pack(">I", len(data)) + kind + data
                 + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, h, 8, 2, 0, 0, 0))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(rgb[0]), h, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def reconcile_double(grid, paint, double):
+    """Keeps the double-size picture to the grid's regions: a pixel whose region differs from
+    the grid pixel under it may only lie on a border, next to a grid pixel of its own region;
+    anything else (a sliver too thin to hold a grid pixel) takes the single-size paint under it.
+    Returns the number of pixels that differ from the grid and of those repainted."""
+    h, w = len(grid), len(grid[0])
+    off = repainted = 0
+    for j, row in enumerate(double):
+        for i, v in enumerate(row):
+            x, y = i // 2, j // 2
+            if max(v, 0) == grid[y][x]:
+                continue
+            near = {grid[yy][xx] for yy in range(max(0, y - 1), min(h, y + 2))
+                    for xx in range(max(0, x - 1), min(w, x + 2))}
+            if max(v, 0) in near:
+                off += 1
+            else:
+                row[i] = paint[y][x]
+                repainted += 1
+    return off, repainted
 
 
 def grid_bytes(grids):
@@ -453,12 +494,24 @@ def main():
         missing = set(range(1, counts[name] + 1)) - found
         if missing:
             raise SystemExit(f"{name}: regions without pixels: {sorted(missing)}")
+    doubles = {"mapa": draw_mapa(a.geodata, scale=2), "mapac": draw_mapac(a.geodata, scale=2),
+               "mapam": draw_mapam(a.geodata, scale=2)}
     for name, p in paints.items():
-        rgb = render(p, colour_regions(p, counts[name]))
+        colours = colour_regions(p, counts[name])
+        rgb = render(p, colours)
         write(os.path.join(a.out, name), bmp_bytes(rgb))
         write(os.path.join(a.preview, name + ".png"), png_bytes(rgb))
         if name == "mapa":
             write(os.path.join(a.preview, "mapa_stars.png"), png_bytes(draw_stars(rgb)))
+        off, repainted = reconcile_double(grids[name], p, doubles[name])
+        found = {v for row in doubles[name] for v in row if v > 0}
+        if found != set(range(1, counts[name] + 1)):
+            raise SystemExit(f"{name}@2x: regions without pixels: {sorted(set(range(1, counts[name] + 1)) - found)}")
+        rgb2 = render(doubles[name], colours, line=2)
+        write(os.path.join(a.out, name + "@2x"), bmp_bytes(rgb2))
+        write(os.path.join(a.preview, name + "@2x.png"), png_bytes(rgb2))
+        print(f"{name}@2x: {off} pixels on borders differ from the grid; {repainted} in slivers "
+              "thinner than a grid pixel take the single-size paint")
     write(os.path.join(a.out, "puntos3"), grid_bytes(grids))
     print(f"maps written to {a.out}; previews in {a.preview}")
 
