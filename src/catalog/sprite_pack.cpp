@@ -74,8 +74,11 @@ QImage SpriteImage::Frame(int i) const {
 }
 
 QImage StripFrame(const QImage& strip, int frameWidth, int index) {
-  if (frameWidth <= 0 || index < 0 || (index + 1) * frameWidth > strip.width()) return {};
-  return strip.copy(index * frameWidth, 0, frameWidth, strip.height());
+  const int w = qRound(frameWidth * strip.devicePixelRatio());  // in the strip's own pixels
+  if (w <= 0 || index < 0 || (index + 1) * w > strip.width()) return {};
+  QImage frame = strip.copy(index * w, 0, w, strip.height());
+  frame.setDevicePixelRatio(strip.devicePixelRatio());
+  return frame;
 }
 
 bool SpritePack::Load(const QString& path, QString* error) {

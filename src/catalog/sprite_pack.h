@@ -54,7 +54,9 @@ class SpritePack {
 QByteArray WriteSpritePack(const std::vector<SpriteImage>& images, QString* error = nullptr);
 
 // Frame i of a strip of frames of the given width laid side by side (image lists of the screens
-// are stored this way too). Returns a null image when i is outside the strip.
+// are stored this way too). The width is in the strip's logical pixels: a strip of device pixel
+// ratio 2 (a double-size one) has frames twice as many pixels wide, and they keep its ratio.
+// Returns a null image when i is outside the strip.
 QImage StripFrame(const QImage& strip, int frameWidth, int index);
 
 // The pictures the animated menu looks up by name in each file.

@@ -67,9 +67,9 @@ void SetColours(QWidget* w, const QColor& background, const QColor& text = Qt::b
 
 std::vector<QPixmap> IconList() {
   RegisterCertificateImages();
-  const QImage strip(QStringLiteral(":/img/icons.png"));
+  const QImage strip = kit::LoadPictureFor(QStringLiteral(":/img/icons.png"), kit::ScreenRatio());
   std::vector<QPixmap> icons;
-  for (int i = 0; !strip.isNull() && i < strip.width() / 30; ++i)
+  for (int i = 0; !strip.isNull() && i < qRound(strip.deviceIndependentSize().width()) / 30; ++i)
     icons.push_back(QPixmap::fromImage(catalog::StripFrame(strip, 30, i)));
   return icons;
 }
@@ -262,7 +262,7 @@ void TCertifica::BuildControls() {
   PanelAyuda->show();
   chica = new QLabel(PanelAyuda);
   chica->setObjectName(QStringLiteral("chica"));
-  const QSize figure = HelpFrames.empty() ? QSize(48, 72) : HelpFrames.front().size();
+  const QSize figure = HelpFrames.empty() ? QSize(48, 72) : kit::LogicalSize(HelpFrames.front());
   chica->setGeometry(12, (kPanelAyuda.height() - figure.height()) / 2, figure.width(), figure.height());
   const int textLeft = 24 + figure.width();
   for (int i = 0; i < certifi::kHelpLabels; ++i) {

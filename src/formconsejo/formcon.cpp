@@ -321,7 +321,7 @@ void TFormCon::BuildControls() {
   payuda->setFrameShape(QFrame::Box);
   chica = new QLabel(payuda);
   chica->setObjectName(QStringLiteral("chica"));
-  const QSize girl = HelpFrames.empty() ? QSize(48, 72) : HelpFrames.front().size();
+  const QSize girl = HelpFrames.empty() ? QSize(48, 72) : kit::LogicalSize(HelpFrames.front());
   chica->setGeometry(8, (kPayuda.height() - girl.height()) / 2, girl.width(), girl.height());
   const int textLeft = 8 + girl.width() + 12;
   for (int i = 1; i <= kHelpSlots; ++i) {

@@ -96,7 +96,7 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QRect& g, co
   b->setFont(kit::Arial(10));
   if (!picture.isNull()) {
     b->setIcon(QIcon(picture));
-    b->setIconSize(picture.size());
+    b->setIconSize(kit::LogicalSize(picture));
   }
   return b;
 }

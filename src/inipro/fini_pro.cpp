@@ -68,7 +68,7 @@ class IconDelegate : public QStyledItemDelegate {
     const bool hovered = option.state & QStyle::State_MouseOver;
     p->fillRect(option.rect, lit ? kPeach : hovered ? kHover : kSand);
     if (const QPixmap* icon = icon_ ? icon_(row) : nullptr)
-      p->drawPixmap(option.rect.left() + 2, option.rect.top() + (height_ - icon->height()) / 2, *icon);
+      p->drawPixmap(option.rect.left() + 2, option.rect.top() + (height_ - kit::LogicalSize(*icon).height()) / 2, *icon);
     p->setFont(option.font);
     p->setPen(lit ? kMaroon : QColor(Qt::black));
     p->drawText(option.rect.adjusted(textLeft_, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());

@@ -165,11 +165,12 @@ QPixmap BubblePicture() {
   return pm;
 }
 
-// Frames of an image list: one strip in the resources cut into `count` equal frames.
+// Frames of an image list: one strip in the resources (its double-size one on an enlarged display)
+// cut into `count` equal frames.
 std::vector<QPixmap> ResourceFrames(const char* name, int count) {
-  const QImage strip(QStringLiteral(":/img/%1").arg(QLatin1String(name)));
+  const QImage strip = kit::LoadPictureFor(QStringLiteral(":/img/%1").arg(QLatin1String(name)), kit::ScreenRatio());
   std::vector<QPixmap> frames;
-  const int w = strip.width() / count;
+  const int w = qRound(strip.deviceIndependentSize().width()) / count;
   if (strip.isNull() || w <= 0) return frames;
   for (int i = 0; i < count; ++i) frames.push_back(QPixmap::fromImage(catalog::StripFrame(strip, w, i)));
   return frames;
@@ -391,14 +392,14 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   anda = new QLabel(this);
   anda->setObjectName(QStringLiteral("anda"));
   anda->setAttribute(Qt::WA_TransparentForMouseEvents);
-  anda->setGeometry(kWalkStartX, kWalkStartY, art_.walk[0].width(), art_.walk[0].height());
+  anda->setGeometry(kWalkStartX, kWalkStartY, kit::LogicalSize(art_.walk[0]).width(), kit::LogicalSize(art_.walk[0]).height());
   anda->hide();
 
   Bocadillo1 = new QLabel(this);
   Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
   Bocadillo1->setPixmap(art_.bubble);
   // Beside the head of the figure where its walk ends; the tail points at it.
-  const int bubbleX = kWalkStartX + kWalkFrames * kWalkStepPx + art_.walk[0].width() - 26;
+  const int bubbleX = kWalkStartX + kWalkFrames * kWalkStepPx + kit::LogicalSize(art_.walk[0]).width() - 26;
   const int bubbleY = kWalkStartY + 14;
   Bocadillo1->setGeometry(bubbleX, bubbleY, art_.bubble.width(), art_.bubble.height());
   Bocadillo1->setAttribute(Qt::WA_TransparentForMouseEvents);  // a door under it still opens
@@ -509,9 +510,10 @@ void Tform0::BuildHelpPanel() {
   PanelAyuda->setPalette(p);
   chica = new QLabel(PanelAyuda);
   chica->setObjectName(QStringLiteral("chica"));
-  const int girlH = std::min(128, art_.girl[0].height());
-  chica->setGeometry(12, (172 - girlH) / 2, art_.girl[0].width(), girlH);
-  const int textLeft = 8 + art_.girl[0].width() + 12;
+  const QSize girl = kit::LogicalSize(art_.girl[0]);
+  const int girlH = std::min(128, girl.height());
+  chica->setGeometry(12, (172 - girlH) / 2, girl.width(), girlH);
+  const int textLeft = 8 + girl.width() + 12;
   for (int i = 0; i < 5; ++i) {
     LabelAyu[i] = new QLabel(PanelAyuda);
     LabelAyu[i]->setObjectName(QStringLiteral("LabelAyu%1").arg(i + 1));
@@ -724,7 +726,7 @@ void Tform0::ApplyState() {
     const auto& frames = f.picture == FigurePicture::Walk ? art_.walk : art_.door;
     const QPixmap& pm = frames[static_cast<size_t>(std::clamp(f.frame, 0, static_cast<int>(frames.size()) - 1))];
     anda->setPixmap(pm);
-    anda->setGeometry(f.x, f.y, pm.width(), pm.height());
+    anda->setGeometry(QRect(QPoint(f.x, f.y), kit::LogicalSize(pm)));
     anda->show();
     anda->raise();
   } else {

@@ -53,18 +53,45 @@ const QImage& MapView::SharedPicture() const {
 
 void MapView::RestorePicture() {
   const QImage& shared = SharedPicture();
-  if (shared.isNull()) {
-    // Start-up refuses to run without the map pictures; an empty map still has the grid's size.
-    picture_ = QImage(catalog::RegionGrids::kWidth, catalog::RegionGrids::Height(map_), QImage::Format_RGB32);
+  // Start-up refuses to run without the map pictures; an empty map still has the grid's size.
+  size_ = shared.isNull() ? QSize(catalog::RegionGrids::kWidth, catalog::RegionGrids::Height(map_)) : shared.size();
+  picture_ = QImage();
+  markersDrawn_ = false;
+  setMinimumSize(size_);
+  update();
+}
+
+const QImage& MapView::DoubleSizePicture() const {
+  if (!doubleSizeRead_) {
+    doubleSizeRead_ = true;
+    const char* name = map_ == catalog::MapId::Catalonia ? "mapac" : map_ == catalog::MapId::Madrid ? "mapam" : "mapa";
+    doubleSize_ = kit::LoadDoubleSize(QString::fromStdString(data_.RootPath(name)), size_);
+    if (!doubleSize_.isNull()) doubleSize_ = doubleSize_.convertToFormat(QImage::Format_RGB32);
+  }
+  return doubleSize_;
+}
+
+void MapView::MakePicture(qreal devicePixelRatio, bool followRatio) const {
+  if (!picture_.isNull() && (!followRatio || markersDrawn_)) return;
+  const bool wantDouble = devicePixelRatio > 1.0 && !SharedPicture().isNull() && !DoubleSizePicture().isNull();
+  if (!picture_.isNull() && wantDouble == (picture_.devicePixelRatio() > 1.0)) return;
+  const QImage& shared = SharedPicture();
+  if (wantDouble) {
+    picture_ = DoubleSizePicture();
+  } else if (shared.isNull()) {
+    picture_ = QImage(size_, QImage::Format_RGB32);
     picture_.fill(Qt::white);
   } else {
     picture_ = shared.convertToFormat(QImage::Format_RGB32);
   }
-  setMinimumSize(picture_.size());
-  update();
 }
 
-QSize MapView::sizeHint() const { return picture_.size(); }
+const QImage& MapView::Picture() const {
+  MakePicture(devicePixelRatioF(), false);
+  return picture_;
+}
+
+QSize MapView::sizeHint() const { return size_; }
 
 void MapView::SetHoverLabelOffset(QPoint offset) {
   customOffset_ = true;
@@ -81,13 +108,23 @@ void MapView::StopStars() { TimerEstrellas_.stop(); }
 void MapView::PulseStarsTick() {
   const catalog::StarTick tick = catalog::PulseStars(data_.mapState, canvas_);
   if (!tick.markers.empty()) {
-    QPainter painter(&picture_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(StarColor(tick.pen), 0));
+    MakePicture(devicePixelRatioF(), false);
+    markersDrawn_ = true;
+    QPainter painter(&picture_);  // in single-size pixels whatever the picture's size
     painter.setBrush(StarColor(tick.brush));
-    // The box's right and bottom edges are outside the marker, as the pixels of the grid count.
-    for (const auto& m : tick.markers)
-      painter.drawEllipse(QRect(m.left, m.top, m.right - m.left - 1, m.bottom - m.top - 1));
+    if (picture_.devicePixelRatio() > 1.0) {
+      // A smooth ring one single-size pixel wide whose outer edge is the marker's box.
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      painter.setPen(QPen(StarColor(tick.pen), 1));
+      for (const auto& m : tick.markers)
+        painter.drawEllipse(QRectF(m.left + 0.5, m.top + 0.5, m.right - m.left - 1, m.bottom - m.top - 1));
+    } else {
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(QPen(StarColor(tick.pen), 0));
+      // The box's right and bottom edges are outside the marker, as the pixels of the grid count.
+      for (const auto& m : tick.markers)
+        painter.drawEllipse(QRect(m.left, m.top, m.right - m.left - 1, m.bottom - m.top - 1));
+    }
   }
   update();
 }
@@ -117,6 +154,7 @@ void MapView::ClickCurrent() {
 
 void MapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  MakePicture(kit::PaintRatio(painter), true);
   kit::SmoothPicturesWhenEnlarged(painter);
   painter.drawImage(0, 0, picture_);
 }

@@ -1,6 +1,10 @@
 // A clickable map picture: the hover label naming the region under the pointer, the hand cursor
 // over regions, a click signal with the region, and the pulsing star markers drawn into the
 // picture. The degree, star-map and FP screens host one or more of these.
+//
+// On an enlarged display the map is drawn from its double-size picture (mapa@2x...) when the data
+// folder has a fitting one, decoded the first time the map is drawn there; positions (hover, clicks,
+// markers) stay in the single-size picture's pixels, the region grid's.
 #pragma once
 
 #include <QImage>
@@ -39,9 +43,11 @@ class MapView : public QWidget {
   // default, takes the shared width.
   void SetHoverLabelWidth(int width) { labelWidth_ = width; }
 
-  // Copies the clean shared picture again, erasing the markers drawn so far.
+  // Starts again from the clean picture, erasing the markers drawn so far.
   void RestorePicture();
-  const QImage& Picture() const { return picture_; }
+  // The picture with its markers, made from the clean one when first needed: at the widget's
+  // device pixel ratio (single size, or double size with a ratio of 2).
+  const QImage& Picture() const;
 
   // The star timer: one PulseStars tick every 200 ms on this picture.
   void StartStars(int intervalMs = 200);
@@ -69,10 +75,19 @@ class MapView : public QWidget {
 
  private:
   const QImage& SharedPicture() const;
+  // Makes the picture for a display of the given ratio unless there is one; with `followRatio`
+  // (drawing on a display) a picture without markers is remade when the ratio asks for the
+  // other size.
+  void MakePicture(qreal devicePixelRatio, bool followRatio) const;
+  const QImage& DoubleSizePicture() const;
 
   SharedData& data_;
   catalog::MapId map_;
-  QImage picture_;
+  QSize size_;                     // in the single-size picture's pixels
+  mutable QImage picture_;         // null until first needed after a restore
+  mutable bool markersDrawn_ = false;
+  mutable bool doubleSizeRead_ = false;
+  mutable QImage doubleSize_;      // the clean double-size picture, once read; null if none fits
   RegionNames names_;
   QLabel* PanelMapa_;
   bool customOffset_ = false;

@@ -18,6 +18,7 @@
 #include "catalog/cp1252.h"
 #include "catalog/sprite_pack.h"
 #include "platform/services.h"
+#include "widgets/picture_scaling.h"
 
 namespace kit {
 
@@ -44,10 +45,12 @@ inline void SetBackground(QWidget* w, const QColor& colour, const QColor& text =
   w->setPalette(p);
 }
 
-// The frames of an image-list strip from the resources (frame i at x = i * width). A frame the
-// strip lacks is a coloured disc, so a screen never draws from an empty picture.
-inline std::vector<QPixmap> LoadImageStrip(const QString& resource, int width, int height, int count) {
-  const QImage strip(resource);
+// The frames of an image-list strip from the resources (frame i at x = i * width), from its
+// double-size strip on an enlarged display (see picture_scaling.h). A frame the strip lacks is a
+// coloured disc, so a screen never draws from an empty picture.
+inline std::vector<QPixmap> LoadImageStrip(const QString& resource, int width, int height, int count,
+                                           qreal devicePixelRatio = ScreenRatio()) {
+  const QImage strip = LoadPictureFor(resource, devicePixelRatio);
   std::vector<QPixmap> frames;
   for (int i = 0; i < count; ++i) {
     QImage frame = strip.isNull() ? QImage() : catalog::StripFrame(strip, width, i);

@@ -25,19 +25,35 @@ TEST(ImageLists, StripsHoldEveryIndexTheScreensUse) {
       {":/img/lomce_buttons.png", {28, 28}, 14},
   };
   for (const Case& c : cases) {
-    const QImage strip(QString::fromUtf8(c.resource));
+    const QString resource = QString::fromUtf8(c.resource);
+    const QImage strip(resource);
     ASSERT_FALSE(strip.isNull()) << c.resource;
     EXPECT_EQ(strip.height(), c.frame.height()) << c.resource;
     EXPECT_EQ(strip.width() % c.frame.width(), 0) << c.resource << ": not a whole number of frames";
     EXPECT_GE(strip.width() / c.frame.width(), c.highestIndexUsed + 1) << c.resource;
-    const QImage last = catalog::StripFrame(strip, c.frame.width(), c.highestIndexUsed);
-    ASSERT_EQ(last.size(), c.frame) << c.resource;
-    // the last frame is drawn, not an empty slot
-    bool painted = false;
-    for (int y = 0; y < last.height() && !painted; ++y) {
-      for (int x = 0; x < last.width() && !painted; ++x) painted = qAlpha(last.pixel(x, y)) > 0;
+
+    // The double-size strip for enlarged displays: exactly twice the size, cut into frames of
+    // ratio 2 that take the single frame's room.
+    const QString doubleName = resource.left(resource.size() - 4) + QStringLiteral("@2x.png");
+    QImage doubled(doubleName);
+    ASSERT_FALSE(doubled.isNull()) << c.resource << ": no double-size strip";
+    EXPECT_EQ(doubled.size(), strip.size() * 2) << c.resource;
+    doubled.setDevicePixelRatio(2.0);
+
+    for (const QImage* s : {&strip, static_cast<const QImage*>(&doubled)}) {
+      const QImage last = catalog::StripFrame(*s, c.frame.width(), c.highestIndexUsed);
+      ASSERT_EQ(last.size(), c.frame * s->devicePixelRatio()) << c.resource;
+      EXPECT_EQ(last.deviceIndependentSize(), QSizeF(c.frame)) << c.resource;
+      EXPECT_EQ(last.devicePixelRatio(), s->devicePixelRatio()) << c.resource;
+      // the last frame is drawn, not an empty slot
+      bool painted = false;
+      for (int y = 0; y < last.height() && !painted; ++y) {
+        for (int x = 0; x < last.width() && !painted; ++x) painted = qAlpha(last.pixel(x, y)) > 0;
+      }
+      EXPECT_TRUE(painted) << c.resource << " at ratio " << s->devicePixelRatio();
+      EXPECT_TRUE(catalog::StripFrame(*s, c.frame.width(), s->width() / last.width()).isNull())
+          << c.resource << ": one past the last frame";
     }
-    EXPECT_TRUE(painted) << c.resource;
   }
 }
 

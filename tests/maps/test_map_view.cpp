@@ -9,6 +9,7 @@
 
 #include "catalog/cp1252.h"
 #include "maps/map_fixture.h"
+#include "support/temp_files.h"
 #include "principal/shared_data.h"
 #include "widgets/map_view.h"
 
@@ -183,4 +184,92 @@ TEST_F(MapViewTest, TheStarTimerTicksEvery200Milliseconds) {
   EXPECT_FALSE(view->StarsRunning());
   EXPECT_EQ(data.pulseX, 2);
   EXPECT_GE(clock.elapsed(), 380) << "two ticks take at least 400 ms";
+}
+
+namespace {
+
+// The community map on an enlarged display: a double-size picture (or none, or one that does not
+// fit) in a data folder of its own, and the map drawn into a picture of device pixel ratio 2, as
+// the window's backing store is there.
+struct EnlargedMapTest : MapViewTest {
+  FixtureDir folder;
+  const QColor land{200, 120, 40};
+
+  void WriteDoubleSize(QSize size) {
+    QImage doubled(size, QImage::Format_RGB32);
+    doubled.fill(land);
+    ASSERT_TRUE(doubled.save(QString::fromStdString(folder.Path("mapa@2x")), "BMP"));
+  }
+
+  // What the screen shows of the map, in device pixels.
+  static QImage Shown(MapView* view, qreal ratio) {
+    QImage target(view->size() * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::black);
+    view->render(&target);
+    return target;
+  }
+};
+
+}  // namespace
+
+TEST_F(EnlargedMapTest, TheDoubleSizePictureIsDrawnOnlyWhenItFits) {
+  struct Case {
+    const char* what;
+    QSize file;  // empty: no file
+    qreal ratio;
+    bool doubled;
+  };
+  const Case cases[] = {
+      {"fitting file, ratio 2", {562, 392}, 2.0, true},
+      {"fitting file, ratio 1.25", {562, 392}, 1.25, true},
+      {"fitting file, ratio 1", {562, 392}, 1.0, false},
+      {"no file", {}, 2.0, false},
+      {"one pixel short", {561, 392}, 2.0, false},
+      {"the single size", {281, 196}, 2.0, false},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(QString::fromStdString(folder.Path("mapa@2x")));
+    if (!c.file.isEmpty()) WriteDoubleSize(c.file);
+    data.dataRoot = folder.Root();
+    auto view = Make();
+    view->resize(view->sizeHint());
+    EXPECT_EQ(view->sizeHint(), QSize(281, 196)) << c.what;
+    const QImage shown = Shown(view.get(), c.ratio);
+    EXPECT_EQ(view->Picture().devicePixelRatio(), c.doubled ? 2.0 : 1.0) << c.what;
+    EXPECT_EQ(view->Picture().deviceIndependentSize(), QSizeF(281, 196)) << c.what;
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), c.doubled ? land : QColor(0, 169, 251)) << c.what;
+  }
+}
+
+TEST_F(EnlargedMapTest, MarkersAndClicksKeepToTheRegionGridOnTheDoubleSizePicture) {
+  WriteDoubleSize({562, 392});
+  data.dataRoot = folder.Root();
+  auto view = Make();
+  view->resize(view->sizeHint());
+  Shown(view.get(), 2.0);
+  ASSERT_EQ(view->Picture().devicePixelRatio(), 2.0);
+
+  // Clicks come in screen (single-size) positions and go through the grid as before: (10, 10) is
+  // Aragón, and the grid value at the double picture's pixel of it, (20, 20), would be Asturias.
+  ASSERT_FALSE(data.regions.Build(CommunityGridFile({{10, 10, 2}, {20, 20, 3}, {5, 5, 4}})));
+  auto clicked = Clicks(view.get());
+  for (QPoint p : {QPoint(10, 10), QPoint(11, 10), QPoint(5, 5), QPoint(20, 20)}) {
+    Move(view.get(), p);
+    Click(view.get(), p);
+  }
+  EXPECT_EQ(*clicked, (std::vector<int>{2, 4, 3}));
+
+  // A star marker lands at its single-size place, drawn at the double size: Castilla-La Mancha's
+  // star at (128, 108) is the double picture's (256, 216).
+  data.starHighlight[7] = true;
+  view->PulseStarsTick();
+  view->PulseStarsTick();
+  const QImage& picture = view->Picture();
+  EXPECT_NE(picture.pixelColor(256, 216), land) << "the marker";
+  EXPECT_EQ(picture.pixelColor(256, 226), land) << "outside the marker";
+  EXPECT_EQ(picture.pixelColor(128, 108), land) << "not at the single-size position";
+  view->RestorePicture();
+  Shown(view.get(), 2.0);
+  EXPECT_EQ(view->Picture().pixelColor(256, 216), land) << "a restore erases the markers";
 }

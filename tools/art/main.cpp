@@ -6,7 +6,8 @@
 // Outputs (all committed except the contact sheet):
 //   data/root/    chica.bmp parte heli.bmp suelo marco marcoar rotulon.bmp imagen
 //                 segdxg1.DXG vector.DXG motor.wav
-//   resources/    images/*.png, images.qrc, README.md
+//   resources/    images/*.png (each image list also as <name>@2x.png, drawn at twice the size),
+//                 images.qrc, README.md
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -166,7 +167,13 @@ QString Readme(const std::vector<ListOut>& lists, const std::vector<SingleOut>& 
        "Each list is one PNG strip in `resources/images/`, compiled in through `resources/images.qrc` "
        "under the prefix `/img` (for example `:/img/icons.png`). Frame i is the square (or frame) at "
        "x = i times the frame width; `catalog::StripFrame(strip, frameWidth, i)` cuts it out. The pictures have "
-       "transparent corners and draw well on the list colours of the screens.\n\n";
+       "transparent corners and draw well on the list colours of the screens.\n\n"
+       "Each list also has a double-size strip beside it, `<name>@2x.png` (the same drawings on twice "
+       "as many pixels each way, so frame i is at x = 2 i times the frame width). On an enlarged "
+       "display (device pixel ratio above 1) the screens load that strip instead and cut it into "
+       "frames of device pixel ratio 2, which take the same room on screen and stay sharp; a missing "
+       "double-size strip, or one not exactly twice the size of the single one, falls back to the "
+       "single one (`kit::LoadPictureFor`).\n\n";
   for (const ListOut& l : lists) {
     s << "### " << l.title << " - `" << l.file << "`\n\n";
     s << l.frames.size() << " frames. Used by: " << l.usedBy << ".\n\n";
@@ -232,12 +239,17 @@ QString Readme(const std::vector<ListOut>& lists, const std::vector<SingleOut>& 
   return md;
 }
 
+QString DoubleSizeName(const QString& file) { return file.section('.', 0, 0) + "@2x." + file.section('.', 1); }
+
 QString Qrc(const std::vector<ListOut>& lists, const std::vector<SingleOut>& singles) {
   QString xml = "<!DOCTYPE RCC>\n<!-- Written by tools/art (arttool). -->\n<RCC version=\"1.0\">\n  <qresource prefix=\"/img\">\n";
   auto line = [&](const QString& file) {
     xml += QStringLiteral("    <file alias=\"%1\">images/%1</file>\n").arg(file);
   };
-  for (const ListOut& l : lists) line(l.file);
+  for (const ListOut& l : lists) {
+    line(l.file);
+    line(DoubleSizeName(l.file));
+  }
   for (const SingleOut& o : singles) line(o.file);
   xml += "  </qresource>\n</RCC>\n";
   return xml;
@@ -449,6 +461,16 @@ int main(int argc, char** argv) {
   const std::vector<SingleOut> singles = Singles();
   for (const ListOut& l : lists) {
     ok &= Check(MakeStrip(l.frames).save(QDir(imgDir).filePath(l.file), "PNG"), "cannot write " + l.file);
+  }
+  SetPixelScale(2);
+  const std::vector<ListOut> doubles = Lists();
+  SetPixelScale(1);
+  for (size_t i = 0; i < doubles.size(); ++i) {
+    const QImage strip = MakeStrip(doubles[i].frames);
+    const QImage single = MakeStrip(lists[i].frames);
+    const QString file = DoubleSizeName(doubles[i].file);
+    ok &= Check(strip.size() == single.size() * 2, file + " is not twice the size of " + lists[i].file);
+    ok &= Check(strip.save(QDir(imgDir).filePath(file), "PNG"), "cannot write " + file);
   }
   for (const SingleOut& o : singles) {
     ok &= Check(o.image.save(QDir(imgDir).filePath(o.file), "PNG"), "cannot write " + o.file);

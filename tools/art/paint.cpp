@@ -58,14 +58,21 @@ void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, double width) {
   p.restore();
 }
 
+namespace {
+int g_pixelScale = 1;
+}  // namespace
+
+void SetPixelScale(int scale) { g_pixelScale = scale; }
+int PixelScale() { return g_pixelScale; }
+
 QImage Render(int w, int h, double logicalW, double logicalH,
               const std::function<void(QPainter&)>& draw, const QColor& background) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage img(w * g_pixelScale, h * g_pixelScale, QImage::Format_ARGB32_Premultiplied);
   img.fill(background);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.scale(w / logicalW, h / logicalH);
+  p.scale(img.width() / logicalW, img.height() / logicalH);
   draw(p);
   p.end();
   return img;

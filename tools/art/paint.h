@@ -55,10 +55,16 @@ QPen Stroke(const QColor& c, double width);
 void Fill(QPainter& p, const QPainterPath& path, const QColor& c);
 void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, double width);
 
-// A transparent ARGB image of the given size, painted by `draw` in a logical box of
-// logicalW x logicalH units scaled to fit (antialiased).
+// A transparent ARGB image of the given size times the pixel scale, painted by `draw` in a logical
+// box of logicalW x logicalH units scaled to fit (antialiased).
 QImage Render(int w, int h, double logicalW, double logicalH,
               const std::function<void(QPainter&)>& draw, const QColor& background = Qt::transparent);
+
+// The pixel scale of the pictures Render makes: 1 (the default) for the files the screens are
+// laid out with, 2 for their "@2x" versions for enlarged displays (the same drawing on twice as
+// many pixels each way).
+void SetPixelScale(int scale);
+int PixelScale();
 
 // Lays frames side by side into one strip.
 QImage MakeStrip(const std::vector<QImage>& frames);
