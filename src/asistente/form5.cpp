@@ -233,7 +233,7 @@ TForm5::BranchControls TForm5::BuildBranch(Branch b) {
   c.boxLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   c.boxLabel->setIndent(6);
 
-  const QPixmap arrow(QStringLiteral(":/img/arrow_assistant.png"));
+  const QPixmap arrow = QPixmap::fromImage(kit::LoadPictureFor(QStringLiteral(":/img/arrow_assistant.png"), kit::ScreenRatio()));
   const char* arrowNames[2][3] = {{"Image4", "Image3", "Image2"}, {"Image8", "Image7", "Image6"}};
   for (int s = 0; s < 3; ++s) {
     const int kind = ArrowKind(b, s + 1);

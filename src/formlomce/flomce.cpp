@@ -88,6 +88,11 @@ class ExplanationDelegate : public QStyledItemDelegate {
   QColor ink_;
 };
 
+// A button picture of the resources, from its double-size file on an enlarged display.
+QIcon LomceIcon(const char* resource) {
+  return QIcon(QPixmap::fromImage(kit::LoadPictureFor(QString::fromLatin1(resource), kit::ScreenRatio())));
+}
+
 QPushButton* PictureButton(QWidget* parent, const char* name, const QRect& g, const QPixmap& picture) {
   auto* b = new QPushButton(parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -148,7 +153,7 @@ TFlomce::TFlomce(AppContext& ctx, QWidget* parent)
   }
 
   const std::vector<QPixmap> pictures = kit::LoadImageStrip(QStringLiteral(":/img/lomce_buttons.png"), 28, 28, 15);
-  const QPixmap wall(QStringLiteral(":/img/lomce_wall.png"));
+  const QPixmap wall = QPixmap::fromImage(kit::LoadPictureFor(QStringLiteral(":/img/lomce_wall.png"), kit::ScreenRatio()));
   const QFont labelFont = kit::Arial(9 + data.fontSizeAdjust, true);
 
   // 4-7. The elements, in creation order.
@@ -180,7 +185,9 @@ TFlomce::TFlomce(AppContext& ctx, QWidget* parent)
       case Kind::Image: {
         auto* l = new QLabel(parent);
         l->setGeometry(info.x, info.y, info.w, info.h);
-        l->setPixmap(wall.scaled(info.w, info.h));
+        QPixmap stretched = wall.scaled(QSize(info.w, info.h) * wall.devicePixelRatio());
+        stretched.setDevicePixelRatio(wall.devicePixelRatio());
+        l->setPixmap(stretched);
         w = l;
         break;
       }
@@ -217,13 +224,13 @@ TFlomce::TFlomce(AppContext& ctx, QWidget* parent)
 
   BitRetro = Button(El::BitRetro);
   BitRetro->setText(data.Text(82));
-  BitRetro->setIcon(QIcon(QPixmap(QStringLiteral(":/img/lomce_back.png"))));
+  BitRetro->setIcon(LomceIcon(":/img/lomce_back.png"));
   BitRetro->setIconSize(QSize(24, 24));
   BitFleIz = Button(El::BitFleIz);
-  BitFleIz->setIcon(QIcon(QPixmap(QStringLiteral(":/img/lomce_prev.png"))));
+  BitFleIz->setIcon(LomceIcon(":/img/lomce_prev.png"));
   BitFleIz->setIconSize(QSize(40, 32));
   BitFleDe = Button(El::BitFleDe);
-  BitFleDe->setIcon(QIcon(QPixmap(QStringLiteral(":/img/lomce_next.png"))));
+  BitFleDe->setIcon(LomceIcon(":/img/lomce_next.png"));
   BitFleDe->setIconSize(QSize(40, 32));
   connect(BitRetro, &QPushButton::clicked, this, &TFlomce::BitRetroClick);
   connect(BitFleIz, &QPushButton::clicked, this, &TFlomce::BitFleIzClick);

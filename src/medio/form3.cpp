@@ -422,7 +422,7 @@ void TForm3::BuildControls() {
   LabAyuGM->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,128); background: rgb(255,239,206); border: 1px solid rgb(0,0,128); padding-left: 4px; }"));
   HeliPeque = new QLabel(this);
   HeliPeque->setObjectName(QStringLiteral("HeliPeque"));
-  HeliPeque->setPixmap(QPixmap(QStringLiteral(":/img/heli_small.png")));
+  HeliPeque->setPixmap(QPixmap::fromImage(kit::LoadPictureFor(QStringLiteral(":/img/heli_small.png"), kit::ScreenRatio())));
   HeliPeque->resize(64, 32);
   ListPeque = List(this, "ListPeque", QRect(50, kMapPanel.bottom() + 60, 390, 260));
   ListPeque->setItemDelegate(new IconRowDelegate(ImageList1, [](int) { return 3; }, 20, 0, 20, ListPeque));

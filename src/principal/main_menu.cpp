@@ -185,7 +185,7 @@ MenuArt LoadMenuArt() {
   art.door = ResourceFrames("door.png", kDoorFrames);
   art.girl = ResourceFrames("helpgirl.png", kHelpFrames);
   // The bubble speaks to the figure below it: its tail goes to the top left.
-  const QImage bubble(QStringLiteral(":/img/bubble.png"));
+  const QImage bubble = kit::LoadPictureFor(QStringLiteral(":/img/bubble.png"), kit::ScreenRatio());
   if (!bubble.isNull()) art.bubble = QPixmap::fromImage(bubble.mirrored(false, true));
   art.fromResources = !art.walk.empty() && !art.door.empty() && !art.girl.empty() && !art.bubble.isNull();
   if (art.walk.empty())
@@ -401,11 +401,12 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   // Beside the head of the figure where its walk ends; the tail points at it.
   const int bubbleX = kWalkStartX + kWalkFrames * kWalkStepPx + kit::LogicalSize(art_.walk[0]).width() - 26;
   const int bubbleY = kWalkStartY + 14;
-  Bocadillo1->setGeometry(bubbleX, bubbleY, art_.bubble.width(), art_.bubble.height());
+  const QSize bubble = kit::LogicalSize(art_.bubble);
+  Bocadillo1->setGeometry(bubbleX, bubbleY, bubble.width(), bubble.height());
   Bocadillo1->setAttribute(Qt::WA_TransparentForMouseEvents);  // a door under it still opens
   Bocadillo1->hide();
   // The text area of the bubble: x 30-265 and (tail on top) y 30-98 of 280 x 110.
-  const QRect bubbleText = QRect(bubbleX + 30, bubbleY + 28, art_.bubble.width() - 45, art_.bubble.height() - 38);
+  const QRect bubbleText = QRect(bubbleX + 30, bubbleY + 28, bubble.width() - 45, bubble.height() - 38);
   const QFont bubbleFont(QStringLiteral("Arial"), 9, QFont::Bold);
   LabelBocadillo1 = new QLabel(Compose(texts::Bubble1(), line), this);
   LabelBocadillo1->setObjectName(QStringLiteral("LabelBocadillo1"));

@@ -59,8 +59,11 @@ TEST(ImageLists, StripsHoldEveryIndexTheScreensUse) {
 
 TEST(ImageLists, SinglePicturesAreCompiledIn) {
   InitImages();
-  for (const char* name : {"bubble.png", "heli_small.png", "arrow_assistant.png", "lomce_prev.png",
-                           "lomce_next.png", "lomce_back.png", "lomce_wall.png"}) {
-    EXPECT_FALSE(QImage(QStringLiteral(":/img/") + QString::fromUtf8(name)).isNull()) << name;
+  for (const char* name : {"bubble", "heli_small", "arrow_assistant", "lomce_prev", "lomce_next", "lomce_back",
+                           "lomce_wall"}) {
+    const QImage single(QStringLiteral(":/img/%1.png").arg(QLatin1String(name)));
+    EXPECT_FALSE(single.isNull()) << name;
+    EXPECT_EQ(QImage(QStringLiteral(":/img/%1@2x.png").arg(QLatin1String(name))).size(), single.size() * 2)
+        << name << ": the double-size file";
   }
 }

@@ -6,7 +6,7 @@
 // Outputs (all committed except the contact sheet):
 //   data/root/    chica.bmp parte heli.bmp suelo marco marcoar rotulon.bmp imagen
 //                 segdxg1.DXG vector.DXG motor.wav
-//   resources/    images/*.png (each image list also as <name>@2x.png, drawn at twice the size),
+//   resources/    images/*.png (each also as <name>@2x.png, drawn at twice the size),
 //                 images.qrc, README.md
 #include <QDir>
 #include <QFile>
@@ -196,7 +196,8 @@ QString Readme(const std::vector<ListOut>& lists, const std::vector<SingleOut>& 
        "each have a picture of their own within their list, and the meanings above name every user. "
        "Change a picture only together with every table that points at it.\n"
        "- Index 44 comes after the back row; a screen that draws it loads 45 frames.\n\n";
-  s << "## Single pictures\n\n| file | use |\n|---|---|\n";
+  s << "## Single pictures\n\nEach also has a double-size file, `<name>@2x.png`, loaded in the same way on "
+       "an enlarged display.\n\n| file | use |\n|---|---|\n";
   for (const SingleOut& o : singles) s << "| `" << o.file << "` | " << o.usedBy << " |\n";
   s << "\n## Pictures of the data folder\n\n"
        "Written to `data/root/` as 24-bit BMP (the names without an extension are BMP files too; "
@@ -250,7 +251,10 @@ QString Qrc(const std::vector<ListOut>& lists, const std::vector<SingleOut>& sin
     line(l.file);
     line(DoubleSizeName(l.file));
   }
-  for (const SingleOut& o : singles) line(o.file);
+  for (const SingleOut& o : singles) {
+    line(o.file);
+    line(DoubleSizeName(o.file));
+  }
   xml += "  </qresource>\n</RCC>\n";
   return xml;
 }
@@ -464,7 +468,14 @@ int main(int argc, char** argv) {
   }
   SetPixelScale(2);
   const std::vector<ListOut> doubles = Lists();
+  const std::vector<SingleOut> doubleSingles = Singles();
   SetPixelScale(1);
+  for (size_t i = 0; i < doubleSingles.size(); ++i) {
+    const QString file = DoubleSizeName(doubleSingles[i].file);
+    ok &= Check(doubleSingles[i].image.size() == singles[i].image.size() * 2,
+                file + " is not twice the size of " + singles[i].file);
+    ok &= Check(doubleSingles[i].image.save(QDir(imgDir).filePath(file), "PNG"), "cannot write " + file);
+  }
   for (size_t i = 0; i < doubles.size(); ++i) {
     const QImage strip = MakeStrip(doubles[i].frames);
     const QImage single = MakeStrip(lists[i].frames);
