@@ -1,9 +1,33 @@
 #include "widgets/picture_scaling.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QtEndian>
+#include <cstdlib>
 
 namespace kit {
+
+namespace {
+
+// Qt decodes a BMP cut short after its header, filling the missing rows: an uncompressed one must
+// hold all its pixel rows.
+bool BitmapComplete(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = file.read(54);
+  if (header.size() < 30 || !header.startsWith("BM")) return true;  // not a BMP: the reader decides
+  const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(header.constData() + at); };
+  const auto s32 = [&](int at) { return qFromLittleEndian<qint32>(header.constData() + at); };
+  const qint64 width = s32(18);
+  const qint64 height = std::abs(static_cast<qint64>(s32(22)));
+  const qint64 bits = qFromLittleEndian<quint16>(header.constData() + 28);
+  if (header.size() < 34 || u32(30) != 0) return true;  // compressed: its length is not fixed
+  const qint64 stride = ((width * bits + 31) / 32) * 4;
+  return file.size() >= static_cast<qint64>(u32(10)) + stride * height;
+}
+
+}  // namespace
 
 qreal ScreenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
@@ -20,10 +44,22 @@ QString DoubleSizePath(const QString& path) {
 }
 
 QImage LoadDoubleSize(const QString& path, QSize single) {
-  QImageReader reader(DoubleSizePath(path));
-  if (ChoosePictureSize(2.0, single, reader.size()) != PictureSize::Double) return {};
-  QImage image = reader.read();
-  if (image.size() != single * 2) return {};  // damaged past its header
+  const QString doublePath = DoubleSizePath(path);
+  if (single.isEmpty() || !QFile::exists(doublePath)) return {};  // optional: the single file serves
+  QImageReader reader(doublePath);
+  const QSize size = reader.size();
+  if (ChoosePictureSize(2.0, single, size) != PictureSize::Double) {
+    qWarning("%s: %dx%d, not twice %dx%d of %s; the single-size picture is shown", qPrintable(doublePath),
+             size.width(), size.height(), single.width(), single.height(), qPrintable(path));
+    return {};
+  }
+  QImage image = BitmapComplete(doublePath) ? reader.read() : QImage();
+  if (image.size() != single * 2) {
+    qWarning("%s cannot be read (%s); the single-size picture is shown", qPrintable(doublePath),
+             image.isNull() && reader.error() != QImageReader::UnknownError ? qPrintable(reader.errorString())
+                                                                             : "cut short");
+    return {};
+  }
   image.setDevicePixelRatio(2.0);
   return image;
 }

@@ -52,7 +52,8 @@ QString DoubleSizePath(const QString& path);
 
 // The double-size file of the picture at `path`, whose single size is `single`, decoded with a
 // device pixel ratio of 2; a null image when it is missing, is not exactly twice `single` or does
-// not decode.
+// not decode whole (the last two with a warning on the program's log: the file is optional, the
+// single one serves).
 QImage LoadDoubleSize(const QString& path, QSize single);
 
 // The picture at `path` for a display of the given ratio: its double-size file when that serves

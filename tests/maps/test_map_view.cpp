@@ -219,6 +219,7 @@ TEST_F(EnlargedMapTest, TheDoubleSizePictureIsDrawnOnlyWhenItFits) {
     QSize file;  // empty: no file
     qreal ratio;
     bool doubled;
+    bool cutShort = false;  // the file loses its second half
   };
   const Case cases[] = {
       {"fitting file, ratio 2", {562, 392}, 2.0, true},
@@ -227,10 +228,13 @@ TEST_F(EnlargedMapTest, TheDoubleSizePictureIsDrawnOnlyWhenItFits) {
       {"no file", {}, 2.0, false},
       {"one pixel short", {561, 392}, 2.0, false},
       {"the single size", {281, 196}, 2.0, false},
+      {"cut short after its header", {562, 392}, 2.0, false, true},
   };
   for (const Case& c : cases) {
-    QFile::remove(QString::fromStdString(folder.Path("mapa@2x")));
+    const QString file = QString::fromStdString(folder.Path("mapa@2x"));
+    QFile::remove(file);
     if (!c.file.isEmpty()) WriteDoubleSize(c.file);
+    if (c.cutShort) QFile(file).resize(QFileInfo(file).size() / 2);
     data.dataRoot = folder.Root();
     auto view = Make();
     view->resize(view->sizeHint());
