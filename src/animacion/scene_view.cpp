@@ -85,7 +85,7 @@ QStringList SignRows(const SignText& sign, const std::function<QString(int)>& li
 
 std::optional<SceneArt> BuildSceneArt(const catalog::SpritePack& figure, const catalog::SpritePack& scene,
                                       const std::function<QString(int)>& line, int fontSizeAdjust,
-                                      const QImage& menuTile, QString* error) {
+                                      const catalog::LazyPicture& menuTile, QString* error) {
   for (auto [pack, file, isFigure] : {std::tuple{&figure, "segdxg1.DXG", true}, std::tuple{&scene, "vector.DXG", false}}) {
     const std::vector<std::string> missing = pack->Missing(Required(isFigure));
     if (!missing.empty()) {
@@ -117,7 +117,7 @@ std::optional<SceneArt> BuildSceneArt(const catalog::SpritePack& figure, const c
 
 std::optional<SceneArt> LoadSceneArt(const std::string& spritePath, const std::string& vectorPath,
                                      const std::function<QString(int)>& line, int fontSizeAdjust,
-                                     const QImage& menuTile, QString* error) {
+                                     const catalog::LazyPicture& menuTile, QString* error) {
   catalog::SpritePack figure, scene;
   QString why;
   if (!figure.Load(QString::fromStdString(spritePath), &why)) {
@@ -239,13 +239,14 @@ void RenderFrame(QPainter& p, const QSizeF& view, const Building& b, const Scene
     p.drawText(QPointF(398, 556 + ascent), QStringLiteral("2018/19"));
   }
 
-  if (s.wipe >= 0 && !art.menuTile.isNull()) {
+  if (s.wipe >= 0 && !art.menuTile.Get().isNull()) {
+    const QImage& tile = art.menuTile.Get();
     const QRectF r = WipeRect(s.wipe, view);
     p.save();
     p.setClipRect(r);
-    const double tw = art.menuTile.width(), th = art.menuTile.height();
+    const double tw = tile.width(), th = tile.height();
     for (double y = 0; y < view.height(); y += th)
-      for (double x = 0; x < r.right(); x += tw) p.drawImage(QPointF(x, y), art.menuTile);
+      for (double x = 0; x < r.right(); x += tw) p.drawImage(QPointF(x, y), tile);
     p.restore();
   }
 }

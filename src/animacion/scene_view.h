@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "animacion/building.h"
+#include "catalog/lazy_picture.h"
 #include "catalog/sprite_pack.h"
 
 namespace animacion {
@@ -31,7 +32,7 @@ namespace animacion {
 struct SceneArt {
   std::map<std::string, std::vector<QPixmap>> pictures;
   std::vector<QPixmap> signs;  // by index into Signs(): the sign's picture with its text
-  QImage menuTile;             // for the wipe
+  catalog::LazyPicture menuTile;  // for the wipe; decoded when the wipe first plays
 
   const QPixmap& Pic(const std::string& name, int frame = 0) const;
   QSizeF Size(const std::string& name) const;
@@ -43,11 +44,11 @@ struct SceneArt {
 // returns nothing and *error says what went wrong.
 std::optional<SceneArt> LoadSceneArt(const std::string& spritePath, const std::string& vectorPath,
                                      const std::function<QString(int)>& line, int fontSizeAdjust,
-                                     const QImage& menuTile, QString* error);
+                                     const catalog::LazyPicture& menuTile, QString* error);
 // The same from packs already read.
 std::optional<SceneArt> BuildSceneArt(const catalog::SpritePack& figure, const catalog::SpritePack& scene,
                                       const std::function<QString(int)>& line, int fontSizeAdjust,
-                                      const QImage& menuTile, QString* error);
+                                      const catalog::LazyPicture& menuTile, QString* error);
 
 // A sign's text: each row its pieces joined (piece 0 is a space).
 QStringList SignRows(const SignText& sign, const std::function<QString(int)>& line);

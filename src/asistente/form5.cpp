@@ -82,7 +82,7 @@ TForm5::TForm5(AppContext& ctx, QWidget* parent)
   const QFont labelFont = kit::Arial(11 + data.fontSizeAdjust);
   const QFont buttonFont = kit::Arial(10 + data.fontSizeAdjust);
 
-  Fondo = new kit::TiledLabel(data.floorTile, this);
+  Fondo = new kit::TiledLabel(data.floorTile.Get(), this);
   Fondo->setObjectName(QStringLiteral("Fondo"));
   Fondo->setGeometry(0, 0, kWidth, kHeight);
 
@@ -90,7 +90,7 @@ TForm5::TForm5(AppContext& ctx, QWidget* parent)
   PInicio = MakePanel(this, "PInicio",
                       QRect(QPoint((kWidth - kStartPanel.width()) / 2, (kHeight - kStartPanel.height()) / 2), kStartPanel),
                       kTan);
-  auto* tiled8 = new kit::TiledPanel(data.floorTile, PInicio);
+  auto* tiled8 = new kit::TiledPanel(data.floorTile.Get(), PInicio);
   tiled8->setObjectName(QStringLiteral("TiledBitmap8"));
   tiled8->setGeometry(8, 8, kStartPanel.width() - 16, kStartPanel.height() - 16);
   Panel9 = MakePanel(PInicio, "Panel9", QRect(100, 24, 400, lay.startWindowHeight), kPaleYellow);
@@ -210,7 +210,7 @@ TForm5::BranchControls TForm5::BuildBranch(Branch b) {
   c.centre->setFrameShape(QFrame::Box);
   kit::SetBackground(c.centre, kPaleYellow);
 
-  auto* back = new kit::TiledPanel(data.floorTile, c.panel);
+  auto* back = new kit::TiledPanel(data.floorTile.Get(), c.panel);
   back->setObjectName(QString::fromLatin1(eso ? "p4" : "Pb"));
   back->setGeometry(0, lay.backTop, lay.backWidth, lay.backHeight);
   c.back = back;
@@ -248,10 +248,10 @@ TForm5::BranchControls TForm5::BuildBranch(Branch b) {
 
   c.heli = new QLabel(c.panel);
   c.heli->setObjectName(QString::fromLatin1(eso ? "he" : "HeB"));
-  const QImage heli = data.helicopterPicture.isNull()
-                          ? QImage()
-                          : data.helicopterPicture.scaled(lay.heliWidth, lay.heliHeight, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation);
+  const QImage& shared = data.helicopterPicture.Get();
+  const QImage heli = shared.isNull() ? QImage()
+                                      : shared.scaled(lay.heliWidth, lay.heliHeight, Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
   c.heli->setPixmap(mainmenu::OnWall(heli));
   c.heli->resize(lay.heliWidth, lay.heliHeight);
   c.heli->setAttribute(Qt::WA_TransparentForMouseEvents);

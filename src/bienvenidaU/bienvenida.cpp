@@ -57,7 +57,7 @@ TBienvenida::TBienvenida(const SharedData& data, QWidget* parent)
   layout->addWidget(Label1);
 
   // The shared picture is drawn as it is, centred: no second copy of it is made for the label.
-  Image1 = new PictureLabel(data.splashPicture, this);
+  Image1 = new PictureLabel(data.splashPicture.Get(), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   layout->addWidget(Image1, 1);
 

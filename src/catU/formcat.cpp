@@ -157,7 +157,7 @@ TFormCat::TFormCat(AppContext& ctx, Hooks hooks, QWidget* parent)
     hooks_.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, false, fontSize, bold);
     };
@@ -183,14 +183,14 @@ void TFormCat::BuildControls() {
   const QFont text11 = Arial(11 + adjust);
   setFont(text11);
 
-  auto* floor = new FloorPanel(ctx_.data.floorTile, this);
+  auto* floor = new FloorPanel(ctx_.data.floorTile.Get(), this);
   floor->clicked = [this] { degradeMapa2Click(); };
   degradeMapa2 = floor;
   degradeMapa2->setObjectName(QStringLiteral("degradeMapa2"));
   degradeMapa2->setGeometry(0, 0, kWidth, kHeight);
 
-  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

@@ -141,7 +141,7 @@ TCertifica::TCertifica(AppContext& ctx, Hooks hooks, QWidget* parent)
     hooks_.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, false, fontSize, bold);
     };
@@ -151,8 +151,8 @@ TCertifica::TCertifica(AppContext& ctx, Hooks hooks, QWidget* parent)
   setFixedSize(kWidth, kHeight);
   kit::PlaceScreen(this);  // the same place as every other screen
   ImageListIconos = IconList();
-  if (auto* menu = ctx_.nav.As<Tform0>(ScreenId::MainMenu)) HelpFrames = menu->art().girl;
-  if (HelpFrames.empty()) HelpFrames = mainmenu::LoadMenuArt().girl;
+  if (auto* menu = ctx_.nav.As<Tform0>(ScreenId::MainMenu)) HelpFrames = menu->art().Girl();
+  if (HelpFrames.empty()) HelpFrames = mainmenu::HelpGirlFrames();
   BuildControls();
 
   LoadSharedData(ctx_);
@@ -171,13 +171,13 @@ void TCertifica::BuildControls() {
   const QFont text10 = Arial(10 + ctx_.data.fontSizeAdjust);
   setFont(text10);
 
-  degradeMapa2 = new FloorPanel(ctx_.data.floorTile, this);
+  degradeMapa2 = new FloorPanel(ctx_.data.floorTile.Get(), this);
   degradeMapa2->setObjectName(QStringLiteral("degradeMapa2"));
   degradeMapa2->setGeometry(0, 0, kWidth, kHeight);
 
   // Frame strips: top, left and right.
-  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

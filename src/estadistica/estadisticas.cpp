@@ -144,11 +144,11 @@ void TEstadisticas::BuildControls() {
   const int adjust = ctx_.data.fontSizeAdjust;
   setFont(Arial(11 + adjust));
 
-  degradeEst = new kit::TiledPanel(ctx_.data.floorTile, this, kSand);
+  degradeEst = new kit::TiledPanel(ctx_.data.floorTile.Get(), this, kSand);
   degradeEst->setObjectName(QStringLiteral("degradeEst"));
   degradeEst->setGeometry(0, 0, kWidth, kHeight);
-  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

@@ -130,7 +130,7 @@ TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_pt
     };
   if (!hooks_.print) {
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool columns, catalog::BoldLines& bold) {
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       QPrinter& printer = platform::SheetPrinter();
       return columns ? platform::PrintSheetColumns(printer, header, lines, n, false, bold)
@@ -153,7 +153,7 @@ TFormCon::TFormCon(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_pt
   setFixedSize(kWidth, kHeight);
   kit::PlaceScreen(this);  // the same place as every other screen
   ImageListIconos = LoadIcons();
-  for (const QPixmap& frame : mainmenu::LoadMenuArt().girl) HelpFrames.push_back(frame);
+  for (const QPixmap& frame : mainmenu::HelpGirlFrames()) HelpFrames.push_back(frame);
   BuildControls();
 
   // The two statement lists, then the captions.
@@ -197,14 +197,14 @@ void TFormCon::BuildControls() {
   const int adjust = ctx_.data.fontSizeAdjust;
   const QFont buttonFont = Arial(10 + adjust);
 
-  degradecon = new kit::TiledPanel(ctx_.data.floorTile, this, kBackground);
+  degradecon = new kit::TiledPanel(ctx_.data.floorTile.Get(), this, kBackground);
   degradecon->setObjectName(QStringLiteral("degradecon"));
   degradecon->setGeometry(0, 0, kWidth, kHeight);
   degradecon->setMouseTracking(true);
   degradecon->installEventFilter(this);
 
-  const auto bands = kit::MakeFrameBands(degradecon, kWidth, kHeight, 50, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(degradecon, kWidth, kHeight, 50, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

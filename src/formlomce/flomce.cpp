@@ -133,7 +133,7 @@ TFlomce::TFlomce(AppContext& ctx, QWidget* parent)
   }
 
   // 1. The floor.
-  degradeIti = new kit::TiledLabel(data.floorTile, this);
+  degradeIti = new kit::TiledLabel(data.floorTile.Get(), this);
   degradeIti->setObjectName(QStringLiteral("degradeIti"));
   degradeIti->setGeometry(0, 0, kWidth, kHeight);
 

@@ -140,7 +140,7 @@ TFIniPro::TFIniPro(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_pt
     hooks_.print = [this](catalog::PrintLines& lines, int n, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, true, 10, bold);
     };
@@ -176,13 +176,13 @@ void TFIniPro::BuildControls() {
   const QFont text10 = Arial(10 + adjust);
   setFont(text10);
 
-  degradeMapa2 = new kit::TiledPanel(ctx_.data.floorTile, this, kSand);
+  degradeMapa2 = new kit::TiledPanel(ctx_.data.floorTile.Get(), this, kSand);
   degradeMapa2->setObjectName(QStringLiteral("degradeMapa2"));
   degradeMapa2->setGeometry(0, 0, kWidth, kHeight);
   degradeMapa2->setMouseTracking(true);
   degradeMapa2->installEventFilter(this);
-  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

@@ -144,7 +144,7 @@ TForm2::TForm2(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_ptr<it
     hooks_.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, true, fontSize, bold);
     };
@@ -211,14 +211,14 @@ void TForm2::BuildControls() {
   PanelItiner = new QWidget(this);
   PanelItiner->setObjectName(QStringLiteral("PanelItiner"));
   PanelItiner->setGeometry(0, 0, kWidth, kHeight);
-  degradeIti = new kit::TiledPanel(ctx_.data.floorTile, PanelItiner);
+  degradeIti = new kit::TiledPanel(ctx_.data.floorTile.Get(), PanelItiner);
   degradeIti->setObjectName(QStringLiteral("degradeIti"));
   degradeIti->setGeometry(0, 0, kWidth, kHeight);
   degradeIti->setMouseTracking(true);
   degradeIti->installEventFilter(this);
 
-  const auto bands = kit::MakeFrameBands(PanelItiner, kWidth, kHeight, 50, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(PanelItiner, kWidth, kHeight, 50, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

@@ -197,7 +197,7 @@ TForm3::TForm3(AppContext& ctx, Hooks hooks, QWidget* parent) : QWidget(parent),
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool columns, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       return columns ? platform::PrintSheetColumns(printer, header, lines, n, true, bold)
                      : platform::PrintSheet(printer, header, lines, n, true, 10, bold);
@@ -251,12 +251,12 @@ std::string TForm3::Raw(int line) const { return catalog::ToCp1252(ctx_.data.Tex
 void TForm3::BuildControls() {
   SharedData& data = ctx_.data;
   kit::SetBackground(this, kSand);
-  degradeMapa2 = new kit::TiledPanel(data.floorTile, this);
+  degradeMapa2 = new kit::TiledPanel(data.floorTile.Get(), this);
   degradeMapa2->setObjectName(QStringLiteral("degradeMapa2"));
   degradeMapa2->setGeometry(0, 0, kWidth, kHeight);
   degradeMapa2->setMouseTracking(true);
   degradeMapa2->installEventFilter(this);
-  kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, data.sideFrameLeft, data.sideFrameRight, data.topFrame);
+  kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, data.sideFrameLeft.Get(), data.sideFrameRight.Get(), data.topFrame.Get());
 
   LabelFP1 = Label(this, "LabelFP1", QRect(290, 56, 440, 40));
   LabelAno = Label(this, "LabelAno", QRect(760, 62, 220, 28));
@@ -273,8 +273,8 @@ void TForm3::BuildControls() {
   for (QPushButton* b : {botTit2, botLug2, botSalir}) b->setFont(kit::Arial(12, true));
   heli = new QLabel(this);
   heli->setObjectName(QStringLiteral("heli"));
-  if (!data.helicopterPicture.isNull()) {
-    heli->setPixmap(QPixmap::fromImage(data.helicopterPicture.scaledToWidth(150, Qt::SmoothTransformation)));
+  if (const QImage& picture = data.helicopterPicture.Get(); !picture.isNull()) {
+    heli->setPixmap(QPixmap::fromImage(picture.scaledToWidth(150, Qt::SmoothTransformation)));
     heli->resize(heli->pixmap().size());
   }
   heli->hide();

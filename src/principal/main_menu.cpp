@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -165,38 +166,56 @@ QPixmap BubblePicture() {
   return pm;
 }
 
-// Frames of an image list: one strip in the resources (its double-size one on an enlarged display)
-// cut into `count` equal frames.
-std::vector<QPixmap> ResourceFrames(const char* name, int count) {
-  const QImage strip = kit::LoadPictureFor(QStringLiteral(":/img/%1").arg(QLatin1String(name)), kit::ScreenRatio());
-  std::vector<QPixmap> frames;
-  const int w = qRound(strip.deviceIndependentSize().width()) / count;
-  if (strip.isNull() || w <= 0) return frames;
-  for (int i = 0; i < count; ++i) frames.push_back(QPixmap::fromImage(catalog::StripFrame(strip, w, i)));
-  return frames;
-}
+QPixmap BubbleFrame(int) { return BubblePicture(); }
 
 }  // namespace
 
-MenuArt LoadMenuArt() {
-  RegisterImageResources();
-  MenuArt art;
-  art.walk = ResourceFrames("walker.png", kWalkFrames);
-  art.door = ResourceFrames("door.png", kDoorFrames);
-  art.girl = ResourceFrames("helpgirl.png", kHelpFrames);
-  // The bubble speaks to the figure below it: its tail goes to the top left.
-  const QImage bubble = kit::LoadPictureFor(QStringLiteral(":/img/bubble.png"), kit::ScreenRatio());
-  if (!bubble.isNull()) art.bubble = QPixmap::fromImage(bubble.mirrored(false, true));
-  art.fromResources = !art.walk.empty() && !art.door.empty() && !art.girl.empty() && !art.bubble.isNull();
-  if (art.walk.empty())
-    for (int i = 0; i < kWalkFrames; ++i) art.walk.push_back(WalkFrame(i));
-  if (art.door.empty())
-    for (int i = 0; i < kDoorFrames; ++i) art.door.push_back(DoorFrame(i));
-  if (art.girl.empty())
-    for (int i = 0; i < kHelpFrames; ++i) art.girl.push_back(GirlFrame(i));
-  if (art.bubble.isNull()) art.bubble = BubblePicture();
-  return art;
+MenuArt::Strip MenuArt::Open(const char* resource, int count, QPixmap (*standIn)(int), bool mirrored) {
+  static const bool registered = (RegisterImageResources(), true);
+  (void)registered;
+  Strip strip{resource, count, standIn, mirrored};
+  QImageReader reader(QStringLiteral(":/img/%1").arg(QLatin1String(resource)));
+  const QSize whole = reader.canRead() ? reader.size() : QSize();
+  strip.inResources = whole.isValid() && whole.width() / count > 0 && whole.height() > 0;
+  strip.frame = strip.inResources ? QSize(whole.width() / count, whole.height()) : standIn(0).size();
+  return strip;
 }
+
+const std::vector<QPixmap>& MenuArt::Frames(const Strip& strip) {
+  Strip::Decoded& d = *strip.decoded;
+  if (d.done) return d.frames;
+  d.done = true;
+  if (strip.inResources) {
+    // The double-size picture on an enlarged display; frames are cut at single-size widths.
+    QImage picture = kit::LoadPictureFor(QStringLiteral(":/img/%1").arg(QLatin1String(strip.resource)), kit::ScreenRatio());
+    if (strip.mirrored) picture = picture.mirrored(false, true);
+    const int w = qRound(picture.deviceIndependentSize().width()) / strip.count;
+    if (!picture.isNull() && w > 0)
+      for (int i = 0; i < strip.count; ++i) d.frames.push_back(QPixmap::fromImage(catalog::StripFrame(picture, w, i)));
+  }
+  // A picture that could not be decoded after all gets the plain frames.
+  if (static_cast<int>(d.frames.size()) != strip.count) {
+    d.frames.clear();
+    for (int i = 0; i < strip.count; ++i) d.frames.push_back(strip.standIn(i));
+  }
+  return d.frames;
+}
+
+MenuArt::MenuArt()
+    : walk_(Open("walker.png", kWalkFrames, &WalkFrame)),
+      door_(Open("door.png", kDoorFrames, &DoorFrame)),
+      girl_(Open("helpgirl.png", kHelpFrames, &GirlFrame)),
+      bubble_(Open("bubble.png", 1, &BubbleFrame, true)) {}
+
+bool MenuArt::FromResources() const {
+  return walk_.inResources && door_.inResources && girl_.inResources && bubble_.inResources;
+}
+
+bool MenuArt::AnyDecoded() const {
+  return walk_.decoded->done || door_.decoded->done || girl_.decoded->done || bubble_.decoded->done;
+}
+
+std::vector<QPixmap> HelpGirlFrames() { return MenuArt().Girl(); }
 
 QPixmap OnWall(const QImage& picture) {
   if (picture.isNull()) return {};
@@ -210,12 +229,11 @@ QPixmap OnWall(const QImage& picture) {
   return QPixmap::fromImage(img);
 }
 
-MenuWall::MenuWall(const QImage& tile, QWidget* parent) : QWidget(parent) {
+MenuWall::MenuWall(const catalog::LazyPicture& tile, QWidget* parent) : QWidget(parent), tile_(tile) {
   setObjectName(QStringLiteral("mosaico"));
   setGeometry(0, 0, 1024, 768);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  tile_ = tile;
 }
 
 void MenuWall::paintEvent(QPaintEvent* event) {
@@ -226,20 +244,20 @@ void MenuWall::paintEvent(QPaintEvent* event) {
     // screen-sized bitmap kept.
     p.setClipRegion(event->region());
     p.fillRect(rect(), Qt::black);
-    platform::TilePicture(p, width(), height(), tile_);
+    platform::TilePicture(p, width(), height(), tile_.Get());
     return;
   }
   // At a fractional factor separately scaled tiles would show seams: the wall is tiled once into a
   // bitmap, which is scaled whole.
-  if (tiled_.isNull()) tiled_ = QPixmap::fromImage(platform::TiledImage(1024, 768, tile_));
+  if (tiled_.isNull()) tiled_ = QPixmap::fromImage(platform::TiledImage(1024, 768, tile_.Get()));
   kit::SmoothPicturesWhenEnlarged(p);
   p.drawPixmap(0, 0, tiled_);
 }
 
 void MenuWall::mouseMoveEvent(QMouseEvent*) { emit Hovered(); }
 
-ZoomLayer::ZoomLayer(const QImage& tile, const QPixmap& openDoor, QWidget* parent)
-    : QWidget(parent), tile_(tile), openDoor_(openDoor) {
+ZoomLayer::ZoomLayer(const catalog::LazyPicture& tile, const MenuArt& art, QWidget* parent)
+    : QWidget(parent), tile_(tile), art_(art) {
   setObjectName(QStringLiteral("zoom"));
   setGeometry(0, 0, 1024, 768);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -260,8 +278,8 @@ void ZoomLayer::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const Rect& r = frame_->tile;
-  p.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), tile_);
-  p.drawPixmap(frame_->doorX, frame_->doorTop, openDoor_);
+  p.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), tile_.Get());
+  p.drawPixmap(frame_->doorX, frame_->doorTop, art_.Door().back());
 }
 
 void ShadowLabel::paintEvent(QPaintEvent*) {
@@ -304,9 +322,8 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   QImage dejar(QString::fromStdString(data.RootPath("rotulon.bmp")));
   QImage faraon(QString::fromStdString(data.RootPath("imagen")));
   if (dejar.isNull() || faraon.isNull()) data.abortStart = true;
-  art_ = LoadMenuArt();
-  model_.tileW = data.menuTile.width();
-  model_.tileH = data.menuTile.height();
+  model_.tileW = data.menuTile.Width();
+  model_.tileH = data.menuTile.Height();
 
   // 8. The wall.
   mosaico = new MenuWall(data.menuTile, this);
@@ -392,16 +409,16 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   anda = new QLabel(this);
   anda->setObjectName(QStringLiteral("anda"));
   anda->setAttribute(Qt::WA_TransparentForMouseEvents);
-  anda->setGeometry(kWalkStartX, kWalkStartY, kit::LogicalSize(art_.walk[0]).width(), kit::LogicalSize(art_.walk[0]).height());
+  anda->setGeometry(QRect(QPoint(kWalkStartX, kWalkStartY), art_.WalkSize()));
   anda->hide();
 
   Bocadillo1 = new QLabel(this);
   Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
-  Bocadillo1->setPixmap(art_.bubble);
+  // Its picture is set when it first shows (ApplyState).
   // Beside the head of the figure where its walk ends; the tail points at it.
-  const int bubbleX = kWalkStartX + kWalkFrames * kWalkStepPx + kit::LogicalSize(art_.walk[0]).width() - 26;
+  const QSize bubble = art_.BubbleSize();
+  const int bubbleX = kWalkStartX + kWalkFrames * kWalkStepPx + art_.WalkSize().width() - 26;
   const int bubbleY = kWalkStartY + 14;
-  const QSize bubble = kit::LogicalSize(art_.bubble);
   Bocadillo1->setGeometry(bubbleX, bubbleY, bubble.width(), bubble.height());
   Bocadillo1->setAttribute(Qt::WA_TransparentForMouseEvents);  // a door under it still opens
   Bocadillo1->hide();
@@ -446,7 +463,7 @@ Tform0::Tform0(AppContext& ctx, Hooks hooks, QWidget* parent)
   BuildSettingsPanel();
   UpdateExitButton();
 
-  zoomLayer = new ZoomLayer(data.menuTile, art_.door[kDoorFrames - 1], this);
+  zoomLayer = new ZoomLayer(data.menuTile, art_, this);
 
   // 7. The display-mode question.
   catalog::OfferDisplaySwitch(
@@ -511,7 +528,7 @@ void Tform0::BuildHelpPanel() {
   PanelAyuda->setPalette(p);
   chica = new QLabel(PanelAyuda);
   chica->setObjectName(QStringLiteral("chica"));
-  const QSize girl = kit::LogicalSize(art_.girl[0]);
+  const QSize girl = art_.GirlSize();
   const int girlH = std::min(128, girl.height());
   chica->setGeometry(12, (172 - girlH) / 2, girl.width(), girlH);
   const int textLeft = 8 + girl.width() + 12;
@@ -724,7 +741,7 @@ void Tform0::ApplyState() {
 
   const Figure& f = model_.figure();
   if (f.visible && f.picture != FigurePicture::None) {
-    const auto& frames = f.picture == FigurePicture::Walk ? art_.walk : art_.door;
+    const auto& frames = f.picture == FigurePicture::Walk ? art_.Walk() : art_.Door();
     const QPixmap& pm = frames[static_cast<size_t>(std::clamp(f.frame, 0, static_cast<int>(frames.size()) - 1))];
     anda->setPixmap(pm);
     anda->setGeometry(QRect(QPoint(f.x, f.y), kit::LogicalSize(pm)));
@@ -735,6 +752,7 @@ void Tform0::ApplyState() {
   }
 
   const Bubble& b = model_.bubble();
+  if (b.picture && Bocadillo1->pixmap().isNull()) Bocadillo1->setPixmap(art_.Bubble());
   Bocadillo1->setVisible(b.picture);
   LabelBocadillo1->setVisible(b.first);
   labelBocadillo2->setVisible(b.second);
@@ -914,8 +932,7 @@ void Tform0::TimerAyudaTimer() {
     return;
   }
   if (s.label > 0) LabelAyu[s.label - 1]->setText(Text(s.textLine));
-  if (s.girlFrame >= 0 && s.girlFrame < static_cast<int>(art_.girl.size()))
-    chica->setPixmap(art_.girl[static_cast<size_t>(s.girlFrame)]);
+  if (s.girlFrame >= 0 && s.girlFrame < kHelpFrames) chica->setPixmap(art_.Girl()[static_cast<size_t>(s.girlFrame)]);
 }
 
 void Tform0::BotRetroceClick() {

@@ -19,8 +19,10 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "catalog/lazy_picture.h"
 #include "principal/app_context.h"
 #include "principal/main_menu_model.h"
 
@@ -32,16 +34,54 @@ class QVariantAnimation;
 
 namespace mainmenu {
 
-// The frames of the walking figure, the opening door and the help girl, and the speech bubble.
-struct MenuArt {
-  std::vector<QPixmap> walk;  // 8
-  std::vector<QPixmap> door;  // 5, index 4 fully open
-  std::vector<QPixmap> girl;  // 8
-  QPixmap bubble;
-  bool fromResources = false;
+// The frames of the walking figure, the opening door and the help girl, and the speech bubble:
+// from the program's resources when they are there, otherwise plain frames drawn here.
+//
+// None of them is on the menu when it is first painted (the figure starts walking on the first
+// greeting tick, the door opens on a click, the help girl comes with the animated menu's help), so
+// making the art reads only the headers of the resource pictures, for the sizes the menu lays its
+// labels out with; each group is decoded and cut into frames the first time it is asked for.
+class MenuArt {
+ public:
+  MenuArt();
+
+  const std::vector<QPixmap>& Walk() const { return Frames(walk_); }  // kWalkFrames
+  const std::vector<QPixmap>& Door() const { return Frames(door_); }  // kDoorFrames, the last fully open
+  const std::vector<QPixmap>& Girl() const { return Frames(girl_); }  // kHelpFrames
+  const QPixmap& Bubble() const { return Frames(bubble_).front(); }
+
+  // The size of one frame, without decoding.
+  QSize WalkSize() const { return walk_.frame; }
+  QSize GirlSize() const { return girl_.frame; }
+  QSize BubbleSize() const { return bubble_.frame; }
+
+  // Whether every picture is in the resources (otherwise the plain frames stand in for the missing).
+  bool FromResources() const;
+  // Whether a group has been decoded yet (for the tests of what the first paint costs).
+  bool AnyDecoded() const;
+
+ private:
+  struct Strip {
+    const char* resource;
+    int count;
+    QPixmap (*standIn)(int frame);
+    bool mirrored = false;  // upside down (the bubble's tail goes to the top left)
+    QSize frame;            // of one frame
+    bool inResources = false;
+    struct Decoded {
+      bool done = false;
+      std::vector<QPixmap> frames;
+    };
+    std::shared_ptr<Decoded> decoded = std::make_shared<Decoded>();  // copies of the art share it
+  };
+  static Strip Open(const char* resource, int count, QPixmap (*standIn)(int), bool mirrored = false);
+  static const std::vector<QPixmap>& Frames(const Strip& strip);
+
+  Strip walk_, door_, girl_, bubble_;
 };
-// From the program's resources when they are there, otherwise plain frames drawn here.
-MenuArt LoadMenuArt();
+
+// The help girl's frames, decoded now (for the screens that show her whenever they are on view).
+std::vector<QPixmap> HelpGirlFrames();
 
 // A picture that stands on the wall: its background (the colour of its bottom-left pixel) becomes
 // transparent so the wall shows around it.
@@ -51,14 +91,14 @@ QPixmap OnWall(const QImage& picture);
 class MenuWall : public QWidget {
   Q_OBJECT
  public:
-  MenuWall(const QImage& tile, QWidget* parent);
+  MenuWall(const catalog::LazyPicture& tile, QWidget* parent);
  signals:
   void Hovered();
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
  private:
-  QImage tile_;
+  catalog::LazyPicture tile_;  // decoded when the wall is first painted
   QPixmap tiled_;  // made only on a display enlarged by a fractional factor
 };
 
@@ -66,13 +106,14 @@ class MenuWall : public QWidget {
 class ZoomLayer : public QWidget {
   Q_OBJECT
  public:
-  ZoomLayer(const QImage& tile, const QPixmap& openDoor, QWidget* parent);
+  // The tile and the open door are decoded when the zoom is first drawn.
+  ZoomLayer(const catalog::LazyPicture& tile, const MenuArt& art, QWidget* parent);
   void SetFrame(const std::optional<ZoomFrame>& frame);
  protected:
   void paintEvent(QPaintEvent*) override;
  private:
-  QImage tile_;
-  QPixmap openDoor_;
+  catalog::LazyPicture tile_;
+  MenuArt art_;
   std::optional<ZoomFrame> frame_;
 };
 

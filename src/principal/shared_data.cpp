@@ -29,9 +29,10 @@ void ApplyCommandLine(SharedData& data, const CommandLine& args) {
   data.nonCastilian = value > 0;
 }
 
-// Loads a shared picture; a missing or unreadable file leaves it empty and returns false.
-bool LoadPicture(const SharedData& data, const char* name, QImage& into) {
-  return into.load(QString::fromStdString(data.RootPath(name)));
+// Checks a shared picture's header; a missing or unreadable file leaves it empty and returns false.
+// Its pixels are decoded when a screen first draws it.
+bool OpenPicture(SharedData& data, const char* name, catalog::LazyPicture& into) {
+  return into.Open(QString::fromStdString(data.RootPath(name)), data.reporter);
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ void InitSharedData(SharedData& data, const CommandLine& args, const QString& ex
   // 11: shared pictures, in order; a missing one sets abortStart and loading goes on.
   struct Picture {
     const char* file;
-    QImage* into;
+    catalog::LazyPicture* into;
     bool map;
   };
   const Picture pictures[] = {
@@ -105,10 +106,12 @@ void InitSharedData(SharedData& data, const CommandLine& args, const QString& ex
       {"marco", &data.sideFrameLeft, false},     {"marcoar", &data.topFrame, false},
   };
   for (const auto& p : pictures) {
-    if (LoadPicture(data, p.file, *p.into)) continue;
+    if (OpenPicture(data, p.file, *p.into)) continue;
     if (p.map) data.reporter.Message(QStringLiteral("Faltan ficheros"));
     data.abortStart = true;
   }
+  // Both side bands are the same file: decoded once for both.
+  if (!data.sideFrameLeft.IsNull() && !data.sideFrameRight.IsNull()) data.sideFrameLeft = data.sideFrameRight;
 
   // 13: region grids.
   const std::string grid = data.RootPath("puntos3");

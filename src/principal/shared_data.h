@@ -11,6 +11,7 @@
 
 #include "catalog/fp_medium_data.h"
 #include "catalog/fp_places.h"
+#include "catalog/lazy_picture.h"
 #include "catalog/map_regions.h"
 #include "catalog/readers.h"
 #include "catalog/region_grid.h"
@@ -72,9 +73,9 @@ class SharedData {
   catalog::ScreenTexts texts;
   SharedPalette palette;
 
-  // Shared pictures.
-  QImage splashPicture, menuTile, helicopterPicture, floorTile, sideFrameLeft, sideFrameRight, topFrame;
-  QImage mapa, mapac, mapam;
+  // Shared pictures: checked at start-up, decoded when a screen first draws them.
+  catalog::LazyPicture splashPicture, menuTile, helicopterPicture, floorTile, sideFrameLeft, sideFrameRight, topFrame;
+  catalog::LazyPicture mapa, mapac, mapam;
 
   catalog::RegionGrids regions;
   catalog::FixedTable informa;

@@ -208,7 +208,7 @@ Tprofe::Tprofe(AppContext& ctx, Hooks hooks, QWidget* parent, std::shared_ptr<Ph
     hooks_.print = [this](catalog::PrintLines& lines, int n, bool fixedPitch, int fontSize, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheet(printer, header, lines, n, fixedPitch, fontSize, bold);
     };
@@ -277,11 +277,11 @@ void Tprofe::BuildControls() {
   const QFont label11 = Arial(11 + adjust);
   const QFont button10 = Arial(10 + adjust);
 
-  Panelinicio = new TiledPanel(ctx_.data.floorTile, this);
+  Panelinicio = new TiledPanel(ctx_.data.floorTile.Get(), this);
   Panelinicio->setObjectName(QStringLiteral("Panelinicio"));
   Panelinicio->setGeometry(0, 0, kWidth, kHeight);
-  const auto bands = kit::MakeFrameBands(Panelinicio, kWidth, kHeight, 50, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(Panelinicio, kWidth, kHeight, 50, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

@@ -187,7 +187,7 @@ TForm8::TForm8(AppContext& ctx, Hooks hooks, QWidget* parent)
     hooks_.print = [this](catalog::PrintLines& lines, int n, catalog::BoldLines& bold) {
       QPrinter& printer = platform::SheetPrinter();
       if (!platform::AskPrinter(this, printer, bold)) return false;
-      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture, &ctx_.reporter,
+      const platform::SheetHeader header{Text(175), ctx_.data.splashPicture.Get(), &ctx_.reporter,
                                          Text(catalog::common_lines::kPrintFailed)};
       return platform::PrintSheetColumns(printer, header, lines, n, true, bold);
     };
@@ -217,13 +217,13 @@ void TForm8::BuildControls() {
   const QFont text10 = Arial(10 + adjust);
   setFont(text10);
 
-  degradeini = new kit::TiledPanel(ctx_.data.floorTile, this, kSand);
+  degradeini = new kit::TiledPanel(ctx_.data.floorTile.Get(), this, kSand);
   degradeini->setObjectName(QStringLiteral("degradeini"));
   degradeini->setGeometry(0, 0, kWidth, kHeight);
   degradeini->setMouseTracking(true);
   degradeini->installEventFilter(this);
-  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft,
-                                         ctx_.data.sideFrameRight, ctx_.data.topFrame);
+  const auto bands = kit::MakeFrameBands(this, kWidth, kHeight, kTopBand, ctx_.data.sideFrameLeft.Get(),
+                                         ctx_.data.sideFrameRight.Get(), ctx_.data.topFrame.Get());
   TilIzq = bands.left;
   TilDer = bands.right;
   TilArr = bands.top;

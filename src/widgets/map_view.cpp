@@ -44,11 +44,11 @@ MapView::MapView(SharedData& data, catalog::MapId map, QWidget* parent)
 
 const QImage& MapView::SharedPicture() const {
   switch (map_) {
-    case catalog::MapId::Catalonia: return data_.mapac;
-    case catalog::MapId::Madrid: return data_.mapam;
+    case catalog::MapId::Catalonia: return data_.mapac.Get();
+    case catalog::MapId::Madrid: return data_.mapam.Get();
     case catalog::MapId::Communities: break;
   }
-  return data_.mapa;
+  return data_.mapa.Get();
 }
 
 void MapView::RestorePicture() {

@@ -96,7 +96,7 @@ struct ShippedCatalogue {
         bold.Clear();
         return true;
       }
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return platform::PrintSheetToPdf(pdf, header, lines, n, false, fontSize, bold);
     };
     form = std::make_unique<TFormCat>(*ctx, hooks);

@@ -42,7 +42,7 @@ struct ShippedBasica {
         if (bold.Contains(k)) p.bold.push_back(k);
       p.pdf = pdfDir.filePath(QStringLiteral("basica%1.pdf").arg(printed.size() + 1));
       printed.push_back(p);
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return platform::PrintSheetToPdf(p.pdf, header, lines, n, true, 10, bold);
     };
     hooks.beep = [this] { ++beeps; };

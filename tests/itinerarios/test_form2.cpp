@@ -72,7 +72,7 @@ class EsoScreen : public ::testing::Test {
         if (bold.Contains(k)) p.bold.push_back(k);
       p.fontSize = fontSize;
       printed.push_back(p);
-      const platform::SheetHeader header{data->Text(175), data->splashPicture};
+      const platform::SheetHeader header{data->Text(175), data->splashPicture.Get()};
       return platform::PrintSheetToPdf(pdfDir.filePath(QStringLiteral("sheet%1.pdf").arg(printed.size())), header,
                                        lines, n, true, fontSize, bold);
     };

@@ -45,7 +45,7 @@ TEST(MainMenuTexts, EveryLanguageFitsTheLabels) {
     ASSERT_TRUE(data.textTable.Read(data.LanguagePath("textos"), reporter, abort))
         << "build the data folder first: " << data.LanguagePath("textos");
     data.texts.Fill(data.textTable);
-    data.menuTile.load(QString::fromStdString(data.RootPath("parte")));
+    data.menuTile.Open(QString::fromStdString(data.RootPath("parte")), reporter);
     Navigator nav(data);
     FakeDisplay display;
     SilentSound sound;

@@ -23,8 +23,9 @@ struct MapViewTest : ::testing::Test {
   void SetUp() override {
     // Region 2 (Aragón) at (10, 10) and (281, 196); nothing at (11, 10).
     ASSERT_FALSE(data.regions.Build(CommunityGridFile({{10, 10, 2}, {281, 196, 2}, {12, 10, 25}})));
-    data.mapa = QImage(281, 196, QImage::Format_RGB32);
-    data.mapa.fill(QColor(0, 169, 251));
+    QImage sea(281, 196, QImage::Format_RGB32);
+    sea.fill(QColor(0, 169, 251));
+    data.mapa = sea;
     screen.resize(500, 400);
   }
 

@@ -41,7 +41,7 @@ struct ShippedMedio {
       p.columns = columns;
       p.pdf = pdfDir.filePath(QStringLiteral("sheet%1.pdf").arg(printed.size() + 1));
       printed.push_back(p);
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return columns ? platform::PrintSheetColumnsToPdf(p.pdf, header, lines, n, true, bold)
                      : platform::PrintSheetToPdf(p.pdf, header, lines, n, true, 10, bold);
     };

@@ -10,6 +10,7 @@
 #include "catalog/settings.h"
 #include "principal/app_context.h"
 #include "principal/form_order.h"
+#include "principal/main_menu.h"
 #include "support/fake_platform.h"
 #include "support/temp_files.h"
 
@@ -182,4 +183,43 @@ TEST_F(Creation, ScreensBuiltOnFirstShowAreBuiltOnceWhenAskedFor) {
   EXPECT_GT(screens.size(), atStart);
   EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// Start-up decodes only what the first screen draws: the main menu's wall when it is painted; the
+// other screens' pictures and the menu's animation frames wait until they are used.
+TEST_F(Creation, PicturesAreDecodedWhenFirstDrawn) {
+  ASSERT_TRUE(Start());
+  auto* menu = nav.As<Tform0>(ScreenId::MainMenu);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(data.menuTile.Decoded());
+  menu->grab();  // the first paint
+  EXPECT_TRUE(data.menuTile.Decoded());
+  EXPECT_FALSE(menu->art().AnyDecoded()) << "no walking figure, door or help girl on the first paint";
+  for (const catalog::LazyPicture* p : {&data.helicopterPicture, &data.mapa, &data.mapac, &data.mapam,
+                                        &data.floorTile, &data.sideFrameLeft, &data.topFrame})
+    EXPECT_FALSE(p->Decoded());
+
+  ASSERT_NE(nav.Get(ScreenId::Lomce), nullptr);
+  EXPECT_TRUE(data.floorTile.Decoded());
+  EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A picture whose header reads but whose pixels are cut short passes the start-up check; the
+// screen that first draws it says so and is built without it.
+TEST_F(Creation, APictureDamagedBehindItsHeaderIsToldByTheFirstScreenThatDrawsIt) {
+  QFile floor(DataFile(QStringLiteral("suelo")));
+  ASSERT_TRUE(floor.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(floor.resize(floor.size() / 2));
+  floor.close();
+
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(reporter.messages.isEmpty());
+  EXPECT_TRUE(reporter.errors.isEmpty());
+  QWidget* lomce = nav.Get(ScreenId::Lomce);
+  ASSERT_NE(lomce, nullptr);
+  lomce->grab();
+  ASSERT_EQ(reporter.errors.size(), 1);
+  EXPECT_TRUE(reporter.errors[0].contains(DataFile(QStringLiteral("suelo")))) << reporter.errors[0].toStdString();
+  ASSERT_NE(nav.Get(ScreenId::Assistant), nullptr);  // another screen on the same floor
+  EXPECT_EQ(reporter.errors.size(), 1) << "told once";
 }

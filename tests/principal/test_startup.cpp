@@ -30,7 +30,7 @@ TEST_F(Startup, CompleteFolderStartsWithTheStoredLanguage) {
   EXPECT_EQ(data.dataRoot, folder.ExeFolder().toStdString() + "caminal18_19/");
   EXPECT_EQ(data.Text(49).left(9), QStringLiteral("galego 49"));
   EXPECT_EQ(data.informaCount, 1);
-  EXPECT_FALSE(data.mapa.isNull());
+  EXPECT_FALSE(data.mapa.IsNull());
   EXPECT_EQ(data.currentRegion, 1);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Startup, MissingTextosStopsWithItsMessage) {
   ASSERT_EQ(reporter.messages.size(), 1);
   EXPECT_EQ(reporter.messages[0], QStringLiteral("Faltan ficheros (%1). Vuelva a instalar el programa")
                                       .arg(QString::fromStdString(folder.Data("cas/textos"))));
-  EXPECT_TRUE(data.mapa.isNull());  // nothing after the text table was loaded
+  EXPECT_TRUE(data.mapa.IsNull());  // nothing after the text table was loaded
 }
 
 TEST_F(Startup, MissingDataRootShowsOnlyTheTextMessage) {
@@ -97,8 +97,41 @@ TEST_F(Startup, MissingPicturesSetTheFlagAndOnlyMapsSayItOncePerPicture) {
   Start();
   EXPECT_TRUE(data.abortStart);
   EXPECT_EQ(reporter.messages, (QStringList{QStringLiteral("Faltan ficheros"), QStringLiteral("Faltan ficheros")}));
-  EXPECT_FALSE(data.topFrame.isNull());  // loading went on after the missing ones
+  EXPECT_FALSE(data.topFrame.IsNull());  // loading went on after the missing ones
   EXPECT_EQ(data.informaCount, 1);
+}
+
+// A file there but not a picture stops the start as a missing one does; only the maps say so.
+TEST_F(Startup, UnreadablePicturesStopTheStartLikeMissingOnes) {
+  struct Case {
+    const char* file;
+    QStringList said;
+  } cases[] = {{"mapam", {QStringLiteral("Faltan ficheros")}}, {"marcoar", {}}, {"chica.bmp", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    MiniDataFolder f;
+    f.Write(c.file, "no es una imagen\n");
+    catalog::RecordingReporter r;
+    SharedData d(r);
+    InitSharedData(d, CommandLine{}, f.ExeFolder(), store);
+    EXPECT_TRUE(d.abortStart);
+    EXPECT_EQ(r.messages, c.said);
+    EXPECT_TRUE(r.errors.isEmpty());
+    EXPECT_EQ(d.informaCount, 1) << "the start-up went on to its end";
+  }
+}
+
+// Start-up reads only the pictures' headers; the pixels wait for the screen that draws them.
+TEST_F(Startup, PicturesAreCheckedButNotDecoded) {
+  Start();
+  ASSERT_FALSE(data.abortStart);
+  for (const catalog::LazyPicture* p : {&data.splashPicture, &data.menuTile, &data.helicopterPicture, &data.mapa,
+                                        &data.mapac, &data.mapam, &data.floorTile, &data.sideFrameRight,
+                                        &data.sideFrameLeft, &data.topFrame}) {
+    EXPECT_FALSE(p->IsNull());
+    EXPECT_FALSE(p->Decoded());
+  }
+  EXPECT_EQ(data.mapac.Size(), QSize(281, 220));
 }
 
 TEST_F(Startup, MissingRegionGridSkipsTheInformationTables) {

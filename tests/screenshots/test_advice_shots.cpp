@@ -41,7 +41,7 @@ struct ShippedAdvice {
     };
     hooks.choosePrinter = [](catalog::BoldLines&, bool) { return true; };
     hooks.print = [this](catalog::PrintLines& lines, int n, bool columns, catalog::BoldLines& bold) {
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       const QString pdf = ShotPath(this->prefix + (columns ? QStringLiteral("_sheet2.pdf") : QStringLiteral("_sheet1.pdf")));
       pdfs << pdf;
       return columns ? platform::PrintSheetColumnsToPdf(pdf, header, lines, n, false, bold)

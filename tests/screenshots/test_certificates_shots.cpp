@@ -25,7 +25,7 @@ struct ShippedScreen {
     ctx = std::make_unique<AppContext>(AppContext{data, nav, reporter, display, sound, *store, hints});
     TCertifica::Hooks hooks;
     hooks.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return platform::PrintSheetToPdf(pdf, header, lines, n, false, fontSize, bold);
     };
     hooks.openUrl = [](const QString&) { return true; };

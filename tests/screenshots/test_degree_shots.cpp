@@ -40,7 +40,7 @@ struct ShippedScreen {
     nav.Register(ScreenId::StarMap, stars.get());
     TForm1::Hooks hooks;
     hooks.print = [this](catalog::PrintLines& lines, int n, bool fixedPitch, int fontSize, catalog::BoldLines& bold) {
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return platform::PrintSheetToPdf(pdf, header, lines, n, fixedPitch, fontSize, bold);
     };
     hooks.openUrl = [](const QString&) { return true; };

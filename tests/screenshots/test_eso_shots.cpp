@@ -38,7 +38,7 @@ struct ShippedEso {
     nav.Register(ScreenId::MainMenu, &menu);
     TForm2::Hooks hooks;
     hooks.print = [this](catalog::PrintLines& lines, int n, int fontSize, catalog::BoldLines& bold) {
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return platform::PrintSheetToPdf(pdf, header, lines, n, true, fontSize, bold);
     };
     hooks.save = [this](const catalog::PrintLines& lines, int first, int last, const QString&) {

@@ -49,7 +49,7 @@ struct ShippedMenu {
       return;
     }
     data.texts.Fill(data.textTable);
-    data.menuTile.load(QString::fromStdString(data.RootPath("parte")));
+    data.menuTile.Open(QString::fromStdString(data.RootPath("parte")), reporter);
     data.animatedMenuActive = data.animationOn = animatedMenu;
     for (const auto& d : mainmenu::Doors()) Stand(d.target);
     Stand(ScreenId::Certificates);

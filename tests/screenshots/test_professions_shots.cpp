@@ -41,7 +41,7 @@ struct ShippedProfessions {
     ctx = std::make_unique<AppContext>(AppContext{data, nav, reporter, display, *sound, *store, hints});
     Tprofe::Hooks hooks;
     hooks.print = [this](catalog::PrintLines& lines, int n, bool fixedPitch, int fontSize, catalog::BoldLines& bold) {
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return platform::PrintSheetToPdf(pdf, header, lines, n, fixedPitch, fontSize, bold);
     };
     hooks.askName = [](const QString&) -> std::optional<QString> { return QString::fromUtf8("Lucía Fernández Ortega"); };

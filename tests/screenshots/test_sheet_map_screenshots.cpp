@@ -104,12 +104,13 @@ TEST(Screenshots, MapWithStars) {
   QDir().mkpath(kOut);
   catalog::RecordingReporter reporter;
   SharedData data{reporter};
-  data.mapa.load(QStringLiteral(CAMINAL_DATA_DIR "mapa"));
+  data.mapa.Open(QStringLiteral(CAMINAL_DATA_DIR "mapa"), reporter);
   const bool realGrid = !catalog::BuildRegionGrids(CAMINAL_DATA_DIR "puntos3", data.regions).has_value();
-  if (data.mapa.isNull()) {
+  if (data.mapa.IsNull()) {
     std::cout << "The data folder has no map picture yet: a plain sea-blue map stands in.\n";
-    data.mapa = QImage(281, 196, QImage::Format_RGB32);
-    data.mapa.fill(QColor(0, 169, 251));
+    QImage sea(281, 196, QImage::Format_RGB32);
+    sea.fill(QColor(0, 169, 251));
+    data.mapa = sea;
   }
 
   QWidget screen;

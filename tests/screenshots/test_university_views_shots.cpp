@@ -53,7 +53,7 @@ struct Screens {
     hooks.print = [this](catalog::PrintLines& lines, int n, bool fixedPitch, int fontSize, catalog::BoldLines& bold) {
       ++prints;
       if (pdf.isEmpty()) return true;
-      const platform::SheetHeader header{data.Text(175), data.splashPicture};
+      const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
       return platform::PrintSheetToPdf(pdf, header, lines, n, fixedPitch, fontSize, bold);
     };
     hooks.printDocument = [this](QTextDocument*, const QString&) { return ++prints > 0; };

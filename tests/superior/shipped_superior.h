@@ -48,7 +48,7 @@ struct ShippedSuperior {
         if (bold.Contains(k)) p.bold.push_back(k);
       printed.push_back(p);
       if (!pdf.isEmpty()) {
-        const platform::SheetHeader header{data.Text(175), data.splashPicture};
+        const platform::SheetHeader header{data.Text(175), data.splashPicture.Get()};
         platform::PrintSheetColumnsToPdf(pdf, header, lines, n, true, bold);
       }
       bold.Clear();

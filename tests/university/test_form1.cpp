@@ -81,7 +81,7 @@ class DegreeScreen : public ::testing::Test {
       p.fontSize = fontSize;
       printed.push_back(p);
       if (pdfPath.isEmpty()) return true;
-      const platform::SheetHeader header{data->Text(175), data->splashPicture};
+      const platform::SheetHeader header{data->Text(175), data->splashPicture.Get()};
       return platform::PrintSheetToPdf(pdfPath, header, lines, n, fixedPitch, fontSize, bold);
     };
     hooks.openUrl = [this](const QString& url) {
