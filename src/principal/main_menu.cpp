@@ -173,7 +173,11 @@ QPixmap BubbleFrame(int) { return BubblePicture(); }
 MenuArt::Strip MenuArt::Open(const char* resource, int count, QPixmap (*standIn)(int), bool mirrored) {
   static const bool registered = (RegisterImageResources(), true);
   (void)registered;
-  Strip strip{resource, count, standIn, mirrored};
+  Strip strip;
+  strip.resource = resource;
+  strip.count = count;
+  strip.standIn = standIn;
+  strip.mirrored = mirrored;
   QImageReader reader(QStringLiteral(":/img/%1").arg(QLatin1String(resource)));
   const QSize whole = reader.canRead() ? reader.size() : QSize();
   strip.inResources = whole.isValid() && whole.width() / count > 0 && whole.height() > 0;

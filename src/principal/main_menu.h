@@ -62,9 +62,9 @@ class MenuArt {
 
  private:
   struct Strip {
-    const char* resource;
-    int count;
-    QPixmap (*standIn)(int frame);
+    const char* resource = nullptr;
+    int count = 1;
+    QPixmap (*standIn)(int frame) = nullptr;
     bool mirrored = false;  // upside down (the bubble's tail goes to the top left)
     QSize frame;            // of one frame
     bool inResources = false;
