@@ -107,7 +107,7 @@ void BM_WalkThroughFrameGraphicsScene(benchmark::State& state) {
   QGraphicsRectItem* floor = scene.addRect(QRectF(-2000, -2000, 5000, 5000), Qt::NoPen, QBrush(art.Pic("background")));
   floor->setZValue(-2);
   for (const Placement& p : Scenery())
-    add(p.sign >= 0 ? art.signs[static_cast<size_t>(p.sign)] : art.Pic(p.picture), p.pos, p.z);
+    add(p.sign >= 0 ? art.Sign(static_cast<size_t>(p.sign)) : art.Pic(p.picture), p.pos, p.z);
   std::vector<QGraphicsPixmapItem*> doors, torches;
   for (const DoorInfo& d : Doors()) doors.push_back(add(art.Pic(d.picture), d.pos, 2));
   for (const QPointF& t : Torches()) torches.push_back(add(art.Pic("antorcha"), t, 6));

@@ -75,6 +75,7 @@ Tform9::Tform9(AppContext& ctx, Hooks hooks, QWidget* parent)
     data.animatedMenuActive = false;
     return;
   }
+  art_->reporter = &ctx_.reporter;  // a picture of the packs that cannot be decoded when first drawn
   data.animatedMenuActive = true;
   building_ = Building(art_->Size("mandown01"), art_->Size("puertab"));
 

@@ -59,17 +59,55 @@ std::vector<std::string> Required(bool figurePack) {
 
 const QPixmap& SceneArt::Pic(const std::string& name, int frame) const {
   static const QPixmap none;
-  auto it = pictures.find(name);
-  if (it == pictures.end() || it->second.empty()) return none;
-  const int n = static_cast<int>(it->second.size());
-  return it->second[static_cast<size_t>(((frame % n) + n) % n)];
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) return none;
+  const Picture& pic = it->second;
+  if (!pic.done) {
+    pic.done = true;
+    QString why;
+    const QImage strip = pic.image.DecodedStrip(&why);
+    if (strip.isNull()) {
+      if (reporter)
+        reporter->Error(QStringLiteral("%1: no se ha podido leer el dibujo «%2» (%3).\n"
+                                       "El menú animado se muestra sin él; vuelva a instalar el programa.")
+                            .arg(QLatin1String(pic.file), QString::fromStdString(name), why));
+    } else {
+      for (int f = 0; f < pic.image.frameCount; ++f)
+        pic.frames.push_back(QPixmap::fromImage(catalog::StripFrame(strip, pic.image.frameWidth, f)));
+    }
+  }
+  if (pic.frames.empty()) return none;
+  const int n = static_cast<int>(pic.frames.size());
+  return pic.frames[static_cast<size_t>(((frame % n) + n) % n)];
 }
 
-QSizeF SceneArt::Size(const std::string& name) const { return Pic(name).size(); }
+QSizeF SceneArt::Size(const std::string& name) const {
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) return {};
+  return QSizeF(it->second.image.frameWidth, it->second.image.frameHeight);
+}
 
 int SceneArt::Frames(const std::string& name) const {
-  auto it = pictures.find(name);
-  return it == pictures.end() ? 0 : static_cast<int>(it->second.size());
+  auto it = pictures_.find(name);
+  return it == pictures_.end() ? 0 : it->second.image.frameCount;
+}
+
+const QPixmap& SceneArt::Sign(size_t index) const {
+  static const QPixmap none;
+  if (index >= signs_.size()) return none;
+  const SignToWrite& sign = signs_[index];
+  if (!sign.written) {
+    const QPixmap& picture = Pic(sign.picture);
+    sign.written = picture.isNull() ? QPixmap() : WriteSign(picture, sign.rows, fontSizeAdjust_, sign.hanging);
+  }
+  return *sign.written;
+}
+
+int SceneArt::Prepared() const {
+  int n = 0;
+  for (const auto& [name, pic] : pictures_) n += pic.done ? 1 : 0;
+  for (const SignToWrite& sign : signs_) n += sign.written ? 1 : 0;
+  return n;
 }
 
 QStringList SignRows(const SignText& sign, const std::function<QString(int)>& line) {
@@ -94,23 +132,23 @@ std::optional<SceneArt> BuildSceneArt(const catalog::SpritePack& figure, const c
     }
   }
   SceneArt art;
-  for (const catalog::SpritePack* pack : {&figure, &scene}) {
+  for (auto [pack, file] : {std::pair{&figure, "segdxg1.DXG"}, std::pair{&scene, "vector.DXG"}})
     for (int i = 0; i < pack->Count(); ++i) {
-      const catalog::SpriteImage& image = pack->At(i);
-      std::vector<QPixmap> frames;
-      for (int f = 0; f < image.frameCount; ++f) frames.push_back(QPixmap::fromImage(image.Frame(f)));
-      art.pictures[image.name] = std::move(frames);
+      SceneArt::Picture& pic = art.pictures_[pack->At(i).name];
+      pic.image = pack->At(i);
+      pic.file = file;
     }
-  }
   art.menuTile = menuTile;
+  art.fontSizeAdjust_ = fontSizeAdjust;
 
-  // Each sign gets its own copy with its text; find the picture it is written on.
-  art.signs.resize(Signs().size());
+  // Each sign gets its own copy of the picture it is written on, with its text.
+  art.signs_.resize(Signs().size());
   for (const Placement& p : Scenery()) {
     if (p.sign < 0) continue;
-    art.signs[static_cast<size_t>(p.sign)] =
-        WriteSign(art.Pic(p.picture), SignRows(Signs()[static_cast<size_t>(p.sign)], line), fontSizeAdjust,
-                  p.picture == "rotulos");
+    SceneArt::SignToWrite& sign = art.signs_[static_cast<size_t>(p.sign)];
+    sign.picture = p.picture;
+    sign.rows = SignRows(Signs()[static_cast<size_t>(p.sign)], line);
+    sign.hanging = p.picture == "rotulos";
   }
   return art;
 }
@@ -120,11 +158,11 @@ std::optional<SceneArt> LoadSceneArt(const std::string& spritePath, const std::s
                                      const catalog::LazyPicture& menuTile, QString* error) {
   catalog::SpritePack figure, scene;
   QString why;
-  if (!figure.Load(QString::fromStdString(spritePath), &why)) {
+  if (!figure.Load(QString::fromStdString(spritePath), &why, catalog::Pictures::OnFirstUse)) {
     if (error) *error = QString::fromStdString(spritePath) + QStringLiteral(": ") + why;
     return std::nullopt;
   }
-  if (!scene.Load(QString::fromStdString(vectorPath), &why)) {
+  if (!scene.Load(QString::fromStdString(vectorPath), &why, catalog::Pictures::OnFirstUse)) {
     if (error) *error = QString::fromStdString(vectorPath) + QStringLiteral(": ") + why;
     return std::nullopt;
   }
@@ -178,20 +216,26 @@ void RenderFrame(QPainter& p, const QSizeF& view, const Building& b, const Scene
   };
   std::vector<Item> items;
   items.reserve(96);
+  // The building's fixed pictures only where the view shows them: the others are not decoded.
+  const auto inView = [&](const std::string& picture, const QPointF& pos) {
+    return QRectF(pos, art.Size(picture)).intersects(visible);
+  };
   for (const Placement& pl : Scenery()) {
-    const QPixmap* pm = pl.sign >= 0 ? &art.signs[static_cast<size_t>(pl.sign)] : &art.Pic(pl.picture);
+    if (!inView(pl.picture, pl.pos)) continue;
+    const QPixmap* pm = pl.sign >= 0 ? &art.Sign(static_cast<size_t>(pl.sign)) : &art.Pic(pl.picture);
     items.push_back({pl.z, pm, pl.pos, std::nullopt});
   }
   for (const DoorInfo& d : Doors()) {
-    const char* pic = b.DoorOpen(d.id) ? "puer3" : s.hoveredDoor == d.id ? "puerta22" : d.picture;
-    items.push_back({2, &art.Pic(pic), d.pos, std::nullopt});
+    const std::string pic = b.DoorOpen(d.id) ? "puer3" : s.hoveredDoor == d.id ? "puerta22" : d.picture;
+    if (inView(pic, d.pos)) items.push_back({2, &art.Pic(pic), d.pos, std::nullopt});
   }
   for (const ClickMarker& m : b.ClickMarkers())
     items.push_back({2, &art.Pic("circ" + std::to_string(std::min(m.Picture(), kClickMarkerFrames - 1) + 1)), m.pos, std::nullopt});
   // The figure after the doors at the same depth: it walks over an open doorway.
   items.push_back({2, &art.Pic(b.FigurePictureName()), b.Figure(), b.FigureClipTop()});
   const int torchFrame = b.TorchFrame(art.Frames("antorcha"));
-  for (const QPointF& t : Torches()) items.push_back({6, &art.Pic("antorcha", torchFrame), t, std::nullopt});
+  for (const QPointF& t : Torches())
+    if (inView("antorcha", t)) items.push_back({6, &art.Pic("antorcha", torchFrame), t, std::nullopt});
   const bool bubble = !s.bubble[0].isEmpty();
   if (bubble) items.push_back({8, &art.Pic("bocadillo"), b.Figure() + QPointF(60, -30), std::nullopt});
 

@@ -23,20 +23,50 @@
 
 #include "animacion/building.h"
 #include "catalog/lazy_picture.h"
+#include "catalog/reporter.h"
 #include "catalog/sprite_pack.h"
 
 namespace animacion {
 
 // Every picture of both packs by name (each frame of an animated one separately), and the signs
 // with their texts written on.
-struct SceneArt {
-  std::map<std::string, std::vector<QPixmap>> pictures;
-  std::vector<QPixmap> signs;  // by index into Signs(): the sign's picture with its text
-  catalog::LazyPicture menuTile;  // for the wipe; decoded when the wipe first plays
-
+//
+// A frame of the walk-through shows a small part of the building, so nothing is decoded when the
+// art is made: sizes come from the packs' headers, a picture is decoded and cut into frames when
+// first drawn, and a sign is written when first drawn. A picture that then cannot be decoded is
+// told once through `reporter` and left out of the frames.
+class SceneArt {
+ public:
   const QPixmap& Pic(const std::string& name, int frame = 0) const;
-  QSizeF Size(const std::string& name) const;
+  QSizeF Size(const std::string& name) const;  // of one frame, without decoding
   int Frames(const std::string& name) const;
+  // A sign by index into Signs(): its picture with its text.
+  const QPixmap& Sign(size_t index) const;
+  // How many pictures and signs have been decoded or written so far.
+  int Prepared() const;
+
+  catalog::LazyPicture menuTile;  // for the wipe; decoded when the wipe first plays
+  catalog::Reporter* reporter = nullptr;
+
+ private:
+  friend std::optional<SceneArt> BuildSceneArt(const catalog::SpritePack&, const catalog::SpritePack&,
+                                               const std::function<QString(int)>&, int,
+                                               const catalog::LazyPicture&, QString*);
+  struct Picture {
+    catalog::SpriteImage image;
+    const char* file = "";
+    mutable bool done = false;
+    mutable std::vector<QPixmap> frames;
+  };
+  struct SignToWrite {
+    std::string picture;
+    QStringList rows;
+    bool hanging = false;
+    mutable std::optional<QPixmap> written;
+  };
+  std::map<std::string, Picture> pictures_;
+  std::vector<SignToWrite> signs_;
+  int fontSizeAdjust_ = 0;
 };
 
 // Reads "segdxg1.DXG" and "vector.DXG" from the data folder and checks that every picture the

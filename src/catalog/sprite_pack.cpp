@@ -73,6 +73,24 @@ QImage SpriteImage::Frame(int i) const {
   return StripFrame(strip, frameWidth, k);
 }
 
+QImage SpriteImage::DecodedStrip(QString* error) const {
+  if (!strip.isNull() || png.isEmpty()) return strip;
+  QByteArray bytes = png;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "png");
+  QImage decoded;
+  if (!reader.read(&decoded) || decoded.isNull()) {
+    if (error) *error = reader.errorString();
+    return {};
+  }
+  if (decoded.width() != frameWidth * frameCount || decoded.height() != frameHeight) {
+    if (error) *error = QStringLiteral("picture size does not match its frames");
+    return {};
+  }
+  return decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage StripFrame(const QImage& strip, int frameWidth, int index) {
   const int w = qRound(frameWidth * strip.devicePixelRatio());  // in the strip's own pixels
   if (w <= 0 || index < 0 || (index + 1) * w > strip.width()) return {};
@@ -81,14 +99,14 @@ QImage StripFrame(const QImage& strip, int frameWidth, int index) {
   return frame;
 }
 
-bool SpritePack::Load(const QString& path, QString* error) {
+bool SpritePack::Load(const QString& path, QString* error, Pictures pictures) {
   images_.clear();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Fail(error, QStringLiteral("cannot open %1").arg(path));
-  return LoadFromBytes(file.readAll(), error);
+  return LoadFromBytes(file.readAll(), error, pictures);
 }
 
-bool SpritePack::LoadFromBytes(const QByteArray& bytes, QString* error) {
+bool SpritePack::LoadFromBytes(const QByteArray& bytes, QString* error, Pictures pictures) {
   images_.clear();
   Cursor in(bytes);
   if (!in.Has(12) || !bytes.startsWith(QByteArray(kMagic, 4))) {
@@ -128,11 +146,18 @@ bool SpritePack::LoadFromBytes(const QByteArray& bytes, QString* error) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    const QSize expected(image.frameWidth * image.frameCount, image.frameHeight);
+    if (pictures == Pictures::OnFirstUse) {
+      const QSize size = reader.canRead() ? reader.size() : QSize();
+      if (!size.isValid()) return Fail(error, where + QStringLiteral("unreadable picture"));
+      if (size != expected) return Fail(error, where + QStringLiteral("picture size does not match its frames"));
+      image.png = png;
+      images.push_back(std::move(image));
+      continue;
+    }
     QImage strip = reader.read();
     if (strip.isNull()) return Fail(error, where + QStringLiteral("unreadable picture"));
-    if (strip.width() != image.frameWidth * image.frameCount || strip.height() != image.frameHeight) {
-      return Fail(error, where + QStringLiteral("picture size does not match its frames"));
-    }
+    if (strip.size() != expected) return Fail(error, where + QStringLiteral("picture size does not match its frames"));
     image.strip = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     images.push_back(std::move(image));
   }

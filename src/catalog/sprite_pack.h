@@ -25,16 +25,25 @@ struct SpriteImage {
   int frameHeight = 0;
   int frameCount = 1;
   QImage strip;  // frameWidth * frameCount wide, frameHeight high, ARGB32 premultiplied
+  // The picture as stored, kept instead of `strip` by a pack read with Pictures::OnFirstUse.
+  QByteArray png;
 
   // Frame i of the strip (i is taken modulo the frame count); a null image for an empty entry.
   QImage Frame(int i) const;
+  // The strip, decoded from `png` when the pack kept it undecoded; a null image when those bytes
+  // do not decode to a picture of the entry's size (*error says why).
+  QImage DecodedStrip(QString* error = nullptr) const;
 };
+
+// When a pack's pictures are decoded: all of them when it is read (every picture checked), or
+// each when first asked for (reading checks the structure and every picture's header and size).
+enum class Pictures { WhenRead, OnFirstUse };
 
 class SpritePack {
  public:
   // Reads a pack; on failure the pack is left empty and *error (when given) says why.
-  bool Load(const QString& path, QString* error = nullptr);
-  bool LoadFromBytes(const QByteArray& bytes, QString* error = nullptr);
+  bool Load(const QString& path, QString* error = nullptr, Pictures pictures = Pictures::WhenRead);
+  bool LoadFromBytes(const QByteArray& bytes, QString* error = nullptr, Pictures pictures = Pictures::WhenRead);
 
   const SpriteImage* Find(std::string_view name) const;
   int Count() const { return static_cast<int>(images_.size()); }

@@ -121,6 +121,21 @@ TEST_F(WalkThroughTest, StartsWithTheFigureInItsCorridorAndTheTitle) {
   EXPECT_FALSE(m.building().TitleShown());
 }
 
+// Nothing is decoded when the walk-through is made; its first frame decodes what it shows, a small
+// part of the building.
+TEST_F(WalkThroughTest, TheFirstFrameDecodesOnlyThePicturesItShows) {
+  Start();
+  Tform9& m = Make();
+  ASSERT_TRUE(m.Usable());
+  EXPECT_EQ(m.art().Prepared(), 0);
+  m.grab();
+  const int shown = m.art().Prepared();
+  EXPECT_GT(shown, 0);
+  const size_t all = catalog::FigurePackNames().size() + catalog::ScenePackNames().size() + Signs().size();
+  EXPECT_LT(static_cast<size_t>(shown), all / 2);
+  EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(WalkThroughTest, WalksToADoorOpensItsScreenInItsModeAndComesBack) {
   Start();
   RegisterEveryScreen();

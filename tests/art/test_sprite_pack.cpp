@@ -134,16 +134,42 @@ TEST(SpritePack, DamagedFilesAreRefusedAndLeaveThePackEmpty) {
       {"frames do not match the picture", [](QByteArray& b) { PutU16At(b, kFirstFrameWidth, 11); }},
       {"picture bytes damaged", [](QByteArray& b) { b[kFirstPngLength + 4 + 1] = 'Q'; }},  // PNG signature
   };
-  for (const Case& c : cases) {
-    QByteArray bytes = SampleBytes();
-    c.damage(bytes);
-    SpritePack pack;
-    ASSERT_TRUE(pack.LoadFromBytes(SampleBytes()));  // a loaded pack must be cleared by the failure
-    QString error;
-    EXPECT_FALSE(pack.LoadFromBytes(bytes, &error)) << c.what;
-    EXPECT_FALSE(error.isEmpty()) << c.what;
-    EXPECT_EQ(pack.Count(), 0) << c.what;
+  for (const Case& c : cases)
+    for (const catalog::Pictures pictures : {catalog::Pictures::WhenRead, catalog::Pictures::OnFirstUse}) {
+      const bool later = pictures == catalog::Pictures::OnFirstUse;
+      QByteArray bytes = SampleBytes();
+      c.damage(bytes);
+      SpritePack pack;
+      ASSERT_TRUE(pack.LoadFromBytes(SampleBytes()));  // a loaded pack must be cleared by the failure
+      QString error;
+      EXPECT_FALSE(pack.LoadFromBytes(bytes, &error, pictures)) << c.what << later;
+      EXPECT_FALSE(error.isEmpty()) << c.what << later;
+      EXPECT_EQ(pack.Count(), 0) << c.what << later;
+    }
+}
+
+// Read for decoding on first use, a pack keeps each picture as stored; the strip decoded then is
+// the one written, and pixels damaged behind a sound header are found then, not when reading.
+TEST(SpritePack, PicturesKeptForFirstUseDecodeToTheSameStrips) {
+  SpritePack pack;
+  QString error;
+  ASSERT_TRUE(pack.LoadFromBytes(SampleBytes(), &error, catalog::Pictures::OnFirstUse)) << error.toStdString();
+  for (const SpriteImage& want : Sample()) {
+    const SpriteImage* got = pack.Find(want.name);
+    ASSERT_NE(got, nullptr) << want.name;
+    EXPECT_TRUE(got->strip.isNull()) << want.name << ": nothing decoded when reading";
+    EXPECT_EQ(got->DecodedStrip(), want.strip) << want.name;
   }
+
+  QByteArray bytes = SampleBytes();
+  const qsizetype data = bytes.indexOf("IDAT");
+  ASSERT_GT(data, 0);
+  for (qsizetype i = data + 4; i < data + 24; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+  EXPECT_FALSE(pack.LoadFromBytes(bytes)) << "decoding when reading finds it";
+  ASSERT_TRUE(pack.LoadFromBytes(bytes, &error, catalog::Pictures::OnFirstUse)) << error.toStdString();
+  error.clear();
+  EXPECT_TRUE(pack.At(0).DecodedStrip(&error).isNull());
+  EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(SpritePack, WriterRefusesWhatTheReaderWouldRefuse) {

@@ -223,3 +223,30 @@ TEST_F(Creation, APictureDamagedBehindItsHeaderIsToldByTheFirstScreenThatDrawsIt
   ASSERT_NE(nav.Get(ScreenId::Assistant), nullptr);  // another screen on the same floor
   EXPECT_EQ(reporter.errors.size(), 1) << "told once";
 }
+
+// A walk-through picture whose stored header reads but whose pixels do not: the pack passes the
+// start-up check, and the first frame that draws the picture says so, naming it, and goes on
+// without it.
+TEST_F(Creation, AWalkThroughPictureDamagedBehindItsHeaderIsToldWhenFirstDrawn) {
+  QFile pack(DataFile(QStringLiteral("vector.DXG")));
+  ASSERT_TRUE(pack.open(QIODevice::ReadWrite));
+  QByteArray bytes = pack.readAll();
+  const qsizetype floor = bytes.indexOf("background");  // drawn under every frame
+  ASSERT_GT(floor, 0);
+  const qsizetype data = bytes.indexOf("IDAT", floor);
+  ASSERT_GT(data, floor);
+  for (qsizetype i = data + 4; i < data + 24; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+  pack.seek(0);
+  pack.write(bytes);
+  pack.close();
+
+  ASSERT_TRUE(Start(QStringLiteral("S")));
+  EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(QLatin1Char('\n')).toStdString();
+  QWidget* walk = FirstScreen(ctx);
+  ASSERT_EQ(walk, nav.Get(ScreenId::AnimatedMenu));
+  walk->grab();
+  walk->grab();
+  ASSERT_EQ(reporter.errors.size(), 1) << "told once";
+  EXPECT_TRUE(reporter.errors[0].contains(QStringLiteral("vector.DXG"))) << reporter.errors[0].toStdString();
+  EXPECT_TRUE(reporter.errors[0].contains(QStringLiteral("background"))) << reporter.errors[0].toStdString();
+}
