@@ -56,8 +56,9 @@ TBienvenida::TBienvenida(const SharedData& data, QWidget* parent)
   Label1->setPalette(labelPal);
   layout->addWidget(Label1);
 
-  // The shared picture is drawn as it is, centred: no second copy of it is made for the label.
-  Image1 = new PictureLabel(data.splashPicture.Get(), this);
+  // The picture is drawn as it is, centred. It is decoded for the splash alone and goes with it:
+  // the sheets that print it later decode it again.
+  Image1 = new PictureLabel(data.splashPicture.Read(), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   layout->addWidget(Image1, 1);
 

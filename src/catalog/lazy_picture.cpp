@@ -55,12 +55,7 @@ bool LazyPicture::Open(const QString& path, Reporter& reporter) {
   return true;
 }
 
-const QImage& LazyPicture::Get() const {
-  static const QImage kNone;
-  if (!state_) return kNone;
-  State& s = *state_;
-  if (s.done) return s.image;
-  s.done = true;
+QImage LazyPicture::Decode(State& s) {
   QImageReader reader(s.path, s.format);
   QImage image;
   QString problem;
@@ -68,15 +63,29 @@ const QImage& LazyPicture::Get() const {
     problem = reader.errorString();
   else if (s.format == "bmp" && BitmapCutShort(s.path))
     problem = QStringLiteral("el fichero está cortado");
-  if (problem.isEmpty()) {
-    s.image = std::move(image);
-    return s.image;
-  }
+  if (problem.isEmpty()) return image;
+  s.done = true;  // nothing to keep, and nothing to tell again
   if (s.reporter)
     s.reporter->Error(QStringLiteral("No se ha podido leer la imagen %1 (%2).\n"
                                      "La pantalla se muestra sin ella; vuelva a instalar el programa.")
                           .arg(s.path, problem));
+  return {};
+}
+
+const QImage& LazyPicture::Get() const {
+  static const QImage kNone;
+  if (!state_) return kNone;
+  State& s = *state_;
+  if (!s.done) {
+    s.image = Decode(s);
+    s.done = true;
+  }
   return s.image;
+}
+
+QImage LazyPicture::Read() const {
+  if (!state_) return {};
+  return state_->done ? state_->image : Decode(*state_);
 }
 
 QSize LazyPicture::Size() const { return state_ ? state_->size : QSize(); }

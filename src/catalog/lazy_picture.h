@@ -32,6 +32,9 @@ class LazyPicture {
 
   // The pixels, decoded on the first call.
   const QImage& Get() const;
+  // The pixels decoded for one use and not kept (a picture shown once, like the splash, need not
+  // stay in memory for the rest of the run); the kept ones when Get() has decoded them already.
+  QImage Read() const;
 
   // The size from the header, without decoding; an empty size when nothing was opened.
   QSize Size() const;
@@ -51,6 +54,8 @@ class LazyPicture {
     bool done = false;
     QImage image;
   };
+  // Decodes the file; a failure is told, and remembered so that it is told once.
+  static QImage Decode(State& s);
   std::shared_ptr<State> state_;
 };
 

@@ -43,6 +43,10 @@ TEST_F(LazyPictureTest, OpeningReadsTheHeaderAndTheFirstUseDecodesOnceForEveryCo
   EXPECT_EQ(picture.Size(), QSize(20, 10));
   EXPECT_FALSE(picture.Decoded());
 
+  const QImage once = picture.Read();
+  EXPECT_EQ(once.size(), QSize(20, 10));
+  EXPECT_FALSE(picture.Decoded()) << "a picture read for one use is not kept";
+
   const LazyPicture copy = picture;
   const QImage& pixels = picture.Get();
   ASSERT_FALSE(pixels.isNull());
@@ -113,8 +117,9 @@ TEST_F(LazyPictureTest, DamageBehindTheHeaderIsReportedOnceOnFirstUse) {
     c.damage(path);
     EXPECT_TRUE(reporter.errors.isEmpty()) << "nothing is decoded before the first use";
 
-    EXPECT_TRUE(picture.Get().isNull());
+    EXPECT_TRUE(picture.Read().isNull());
     ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_TRUE(picture.Get().isNull());
     EXPECT_TRUE(reporter.errors[0].contains(path)) << reporter.errors[0].toStdString();
     EXPECT_TRUE(picture.Get().isNull());
     EXPECT_EQ(reporter.errors.size(), 1) << "told once, not on every paint";
