@@ -42,19 +42,20 @@ MapView::MapView(SharedData& data, catalog::MapId map, QWidget* parent)
   RestorePicture();
 }
 
-const QImage& MapView::SharedPicture() const {
+const catalog::LazyPicture& MapView::SharedPicture() const {
   switch (map_) {
-    case catalog::MapId::Catalonia: return data_.mapac.Get();
-    case catalog::MapId::Madrid: return data_.mapam.Get();
+    case catalog::MapId::Catalonia: return data_.mapac;
+    case catalog::MapId::Madrid: return data_.mapam;
     case catalog::MapId::Communities: break;
   }
-  return data_.mapa.Get();
+  return data_.mapa;
 }
 
 void MapView::RestorePicture() {
-  const QImage& shared = SharedPicture();
-  // Start-up refuses to run without the map pictures; an empty map still has the grid's size.
-  size_ = shared.isNull() ? QSize(catalog::RegionGrids::kWidth, catalog::RegionGrids::Height(map_)) : shared.size();
+  // The size from the picture's header: on an enlarged display the single-size picture is never
+  // decoded. Start-up refuses to run without the map pictures; an empty map still has the grid's size.
+  const QSize shared = SharedPicture().Size();
+  size_ = shared.isEmpty() ? QSize(catalog::RegionGrids::kWidth, catalog::RegionGrids::Height(map_)) : shared;
   picture_ = QImage();
   markersDrawn_ = false;
   setMinimumSize(size_);
@@ -73,12 +74,14 @@ const QImage& MapView::DoubleSizePicture() const {
 
 void MapView::MakePicture(qreal devicePixelRatio, bool followRatio) const {
   if (!picture_.isNull() && (!followRatio || markersDrawn_)) return;
-  const bool wantDouble = devicePixelRatio > 1.0 && !SharedPicture().isNull() && !DoubleSizePicture().isNull();
+  const bool wantDouble = devicePixelRatio > 1.0 && !SharedPicture().IsNull() && !DoubleSizePicture().isNull();
   if (!picture_.isNull() && wantDouble == (picture_.devicePixelRatio() > 1.0)) return;
-  const QImage& shared = SharedPicture();
   if (wantDouble) {
     picture_ = DoubleSizePicture();
-  } else if (shared.isNull()) {
+    return;
+  }
+  const QImage& shared = SharedPicture().Get();
+  if (shared.isNull()) {
     picture_ = QImage(size_, QImage::Format_RGB32);
     picture_.fill(Qt::white);
   } else {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "catalog/lazy_picture.h"
 #include "catalog/map_regions.h"
 
 class QLabel;
@@ -74,7 +75,7 @@ class MapView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  const QImage& SharedPicture() const;
+  const catalog::LazyPicture& SharedPicture() const;
   // Makes the picture for a display of the given ratio unless there is one; with `followRatio`
   // (drawing on a display) a picture without markers is remade when the ratio asks for the
   // other size.
