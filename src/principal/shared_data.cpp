@@ -105,9 +105,12 @@ void InitSharedData(SharedData& data, const CommandLine& args, const QString& ex
       {"suelo", &data.floorTile, false},         {"marco", &data.sideFrameRight, false},
       {"marco", &data.sideFrameLeft, false},     {"marcoar", &data.topFrame, false},
   };
+  // A map says "Faltan ficheros"; any other picture names its file, so that a start that stops for
+  // it is never a silent one.
   for (const auto& p : pictures) {
     if (OpenPicture(data, p.file, *p.into)) continue;
-    if (p.map) data.reporter.Message(QStringLiteral("Faltan ficheros"));
+    data.reporter.Message(p.map ? QStringLiteral("Faltan ficheros")
+                                : catalog::MissingFileMessage(QString::fromStdString(data.RootPath(p.file))));
     data.abortStart = true;
   }
   // Both side bands are the same file: decoded once for both.

@@ -90,23 +90,26 @@ TEST_F(Startup, MissingDataRootShowsOnlyTheTextMessage) {
   EXPECT_EQ(reporter.messages.size(), 1);
 }
 
-TEST_F(Startup, MissingPicturesSetTheFlagAndOnlyMapsSayItOncePerPicture) {
+TEST_F(Startup, MissingPicturesSetTheFlagAndEachIsToldOnce) {
   folder.Remove("mapac");
   folder.Remove("mapam");
   folder.Remove("suelo");
   Start();
   EXPECT_TRUE(data.abortStart);
-  EXPECT_EQ(reporter.messages, (QStringList{QStringLiteral("Faltan ficheros"), QStringLiteral("Faltan ficheros")}));
+  // The maps as the program always said it; any other picture by its name, never a silent stop.
+  EXPECT_EQ(reporter.messages,
+            (QStringList{QStringLiteral("Faltan ficheros"), QStringLiteral("Faltan ficheros"),
+                         catalog::MissingFileMessage(QString::fromStdString(data.RootPath("suelo")))}));
   EXPECT_FALSE(data.topFrame.IsNull());  // loading went on after the missing ones
   EXPECT_EQ(data.informaCount, 1);
 }
 
-// A file there but not a picture stops the start as a missing one does; only the maps say so.
+// A file there but not a picture stops the start as a missing one does, and is told the same way.
 TEST_F(Startup, UnreadablePicturesStopTheStartLikeMissingOnes) {
   struct Case {
     const char* file;
-    QStringList said;
-  } cases[] = {{"mapam", {QStringLiteral("Faltan ficheros")}}, {"marcoar", {}}, {"chica.bmp", {}}};
+    bool map;
+  } cases[] = {{"mapam", true}, {"marcoar", false}, {"chica.bmp", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     MiniDataFolder f;
@@ -115,7 +118,9 @@ TEST_F(Startup, UnreadablePicturesStopTheStartLikeMissingOnes) {
     SharedData d(r);
     InitSharedData(d, CommandLine{}, f.ExeFolder(), store);
     EXPECT_TRUE(d.abortStart);
-    EXPECT_EQ(r.messages, c.said);
+    const QString said = c.map ? QStringLiteral("Faltan ficheros")
+                               : catalog::MissingFileMessage(QString::fromStdString(d.RootPath(c.file)));
+    EXPECT_EQ(r.messages, QStringList{said});
     EXPECT_TRUE(r.errors.isEmpty());
     EXPECT_EQ(d.informaCount, 1) << "the start-up went on to its end";
   }
