@@ -7,10 +7,6 @@
 
 namespace catalog {
 
-namespace {
-
-// A BMP cut short in its pixel rows decodes without complaint, the missing rows left black: an
-// uncompressed one is checked against the length its header promises.
 bool BitmapCutShort(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;  // the reader says why
@@ -29,8 +25,6 @@ bool BitmapCutShort(const QString& path) {
   const qint64 stride = (width * bits + 31) / 32 * 4;
   return file.size() < static_cast<qint64>(offset) + stride * height;
 }
-
-}  // namespace
 
 LazyPicture::LazyPicture(QImage decoded) {
   if (decoded.isNull()) return;

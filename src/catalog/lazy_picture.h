@@ -36,6 +36,8 @@ class LazyPicture {
   // stay in memory for the rest of the run); the kept ones when Get() has decoded them already.
   QImage Read() const;
 
+  // The file opened; empty for a picture given in memory.
+  QString Path() const { return state_ ? state_->path : QString(); }
   // The size from the header, without decoding; an empty size when nothing was opened.
   QSize Size() const;
   int Width() const { return Size().width(); }
@@ -58,5 +60,10 @@ class LazyPicture {
   static QImage Decode(State& s);
   std::shared_ptr<State> state_;
 };
+
+// Whether `path` is an uncompressed BMP shorter than its header promises. Qt decodes such a file
+// without complaint, the missing rows left black; any other file (or one that cannot be opened)
+// is left to the picture reader and gives false.
+bool BitmapCutShort(const QString& path);
 
 }  // namespace catalog

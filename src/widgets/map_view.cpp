@@ -65,8 +65,7 @@ void MapView::RestorePicture() {
 const QImage& MapView::DoubleSizePicture() const {
   if (!doubleSizeRead_) {
     doubleSizeRead_ = true;
-    const char* name = map_ == catalog::MapId::Catalonia ? "mapac" : map_ == catalog::MapId::Madrid ? "mapam" : "mapa";
-    doubleSize_ = kit::LoadDoubleSize(QString::fromStdString(data_.RootPath(name)), size_);
+    doubleSize_ = kit::LoadDoubleSize(SharedPicture().Path(), size_);
     if (!doubleSize_.isNull()) doubleSize_ = doubleSize_.convertToFormat(QImage::Format_RGB32);
   }
   return doubleSize_;

@@ -1,33 +1,12 @@
 #include "widgets/picture_scaling.h"
 
+#include "catalog/lazy_picture.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QtEndian>
-#include <cstdlib>
 
 namespace kit {
-
-namespace {
-
-// Qt decodes a BMP cut short after its header, filling the missing rows: an uncompressed one must
-// hold all its pixel rows.
-bool BitmapComplete(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray header = file.read(54);
-  if (header.size() < 30 || !header.startsWith("BM")) return true;  // not a BMP: the reader decides
-  const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(header.constData() + at); };
-  const auto s32 = [&](int at) { return qFromLittleEndian<qint32>(header.constData() + at); };
-  const qint64 width = s32(18);
-  const qint64 height = std::abs(static_cast<qint64>(s32(22)));
-  const qint64 bits = qFromLittleEndian<quint16>(header.constData() + 28);
-  if (header.size() < 34 || u32(30) != 0) return true;  // compressed: its length is not fixed
-  const qint64 stride = ((width * bits + 31) / 32) * 4;
-  return file.size() >= static_cast<qint64>(u32(10)) + stride * height;
-}
-
-}  // namespace
 
 qreal ScreenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
@@ -53,7 +32,7 @@ QImage LoadDoubleSize(const QString& path, QSize single) {
              size.width(), size.height(), single.width(), single.height(), qPrintable(path));
     return {};
   }
-  QImage image = BitmapComplete(doublePath) ? reader.read() : QImage();
+  QImage image = catalog::BitmapCutShort(doublePath) ? QImage() : reader.read();
   if (image.size() != single * 2) {
     qWarning("%s cannot be read (%s); the single-size picture is shown", qPrintable(doublePath),
              image.isNull() && reader.error() != QImageReader::UnknownError ? qPrintable(reader.errorString())

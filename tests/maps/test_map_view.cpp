@@ -196,6 +196,16 @@ struct EnlargedMapTest : MapViewTest {
   FixtureDir folder;
   const QColor land{200, 120, 40};
 
+  // The single-size map is a file of the folder, as start-up opens it: its double-size file is
+  // looked for beside it.
+  void SetUp() override {
+    MapViewTest::SetUp();
+    const QString single = QString::fromStdString(folder.Path("mapa"));
+    ASSERT_TRUE(data.mapa.Get().save(single, "BMP"));
+    ASSERT_TRUE(data.mapa.Open(single, reporter));
+    data.dataRoot = folder.Root();
+  }
+
   void WriteDoubleSize(QSize size) {
     QImage doubled(size, QImage::Format_RGB32);
     doubled.fill(land);
